@@ -1,0 +1,25 @@
+# Flags of our own code. Third-party code (GoogleTest) is built without them.
+
+# Every narrow literal is the CP1251 text the system uses.
+set(TW_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP1251)
+
+function(tw_own_code target)
+  target_compile_options(${target} PRIVATE ${TW_CHARSET_FLAGS} -Wall -Wextra -Werror
+                                           -Wno-missing-field-initializers)
+  if(WIN32)
+    target_compile_definitions(${target} PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX
+                                                 _WIN32_WINNT=0x0601 WINVER=0x0601)
+  endif()
+  if(TW_SANITIZE AND NOT WIN32)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+                                             -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Every Windows binary carries its runtime: nothing beyond system DLLs.
+function(tw_static_runtime target)
+  if(WIN32)
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+  endif()
+endfunction()

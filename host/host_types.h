@@ -1,0 +1,24 @@
+// Values the stand-in shell hands to the plugin as opaque "host values"
+// (HostInfo::configSource, backdropPicture, backdropParam), shared by the
+// shell and starter.dll. The plugin never looks inside them.
+#pragma once
+
+#include <windows.h>
+
+#include "frame/TorvaneSDK.h"
+
+namespace host {
+
+// HostInfo::configSource: the configuration file.
+struct ConfigSource {
+    char path[MAX_PATH];
+};
+
+// HostInfo::backdropPicture: what the desktop window paints.
+struct Backdrop {
+    tw::HostPicture* wallpaper; // null or not loaded: the colour alone
+    COLORREF colour;
+    int stretch; // non-zero: the wallpaper fills the screen; zero: centred
+};
+
+} // namespace host

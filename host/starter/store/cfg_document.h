@@ -1,0 +1,2 @@
+#pragma once
+// Placeholder: the configuration document model lands with the host.

@@ -1,0 +1,2 @@
+#pragma once
+// Placeholder: the end-to-end helpers land with the harness.
