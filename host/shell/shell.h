@@ -1,0 +1,74 @@
+// The stand-in Torvane shell as a library: tests run it in-process, and
+// Torvane.exe is a small program around it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/TorvaneSDK.h"
+
+namespace shell {
+
+struct ShellOptions {
+    std::string configPath;  // the configuration file; default: Torvane.cfg beside the program
+    std::string pluginsDir;  // default: Plugins\ beside the program
+    std::string wallpaper;   // a picture file; empty: the colour alone
+    COLORREF wallpaperColour = RGB(0x2E, 0x4A, 0x6B);
+    int taskbarEdge = 3;       // 0 left, 1 top, 2 right, 3 bottom
+    int taskbarThickness = 30; // pixels
+    int seconds = 0;           // run time of RunShell; 0: until the host window closes
+    std::string screenshot;    // BMP/PNG written just before the stop of a timed run
+    std::string logPath;       // host log; empty: none
+    std::vector<std::string> plugins; // DLL file names in pluginsDir; empty: every *.dll there
+};
+
+// What the host saw, for tests and the log.
+struct ShellCounters {
+    int modalBegin = 0;
+    int modalEnd = 0;
+    int fullscreenQueries = 0;
+    int dockRequests = 0;
+    tw::DockRequest lastDock = {};
+    int settingsRequests = 0;
+    std::string lastSettingsText;
+    int dateTimeRequests = 0;
+    int trayIcons = 0; // shown now
+    int messageBoxes = 0;
+};
+
+struct Shell; // owns the windows, HostInfo and the records
+
+// Creates the host's windows and records; null on failure.
+Shell* CreateShell(const ShellOptions& options);
+void DestroyShell(Shell* shell);
+
+// Loads one plugin DLL (a path, or a name in the plugins folder), calls
+// InitGlobalModule. Returns false when it could not be loaded.
+bool LoadPlugin(Shell* shell, const std::string& dll);
+// Calls GetPluginInfo of the loaded plugin (null when none).
+const tw::PluginInfo* QueryPluginInfo(Shell* shell);
+// Calls DoneModule and unloads the plugin.
+void UnloadPlugin(Shell* shell);
+
+// Runs the message loop on the calling thread for `seconds` (0: until the
+// host window is closed); returns the exit code.
+int RunMessageLoop(Shell* shell, int seconds);
+
+// Everything about one run, as Torvane.exe does it: create, load every
+// plugin, loop, screenshot, unload, destroy.
+int RunShell(const ShellOptions& options);
+
+tw::HostInfo* GetHostInfo(Shell* shell);
+tw::HostPluginRecord* GetPluginRecord(Shell* shell);
+tw::HostSettingsRecord* GetHostSettings(Shell* shell);
+const ShellCounters& GetCounters(Shell* shell);
+HWND HostWindow(Shell* shell);
+HWND DesktopWindow(Shell* shell);
+HWND TaskbarWindow(Shell* shell);
+// Screen rectangles of the taskbar's dock and tray areas.
+RECT DockArea(Shell* shell);
+RECT TrayArea(Shell* shell);
+
+} // namespace shell
