@@ -109,13 +109,13 @@ void FakeConfig::ReadFont(const char* key, HostFont& font) {
     auto text = Current(key);
     if (!text)
         return;
-    char face[33] = {};
+    char face[32] = {};
     int size = 0, weight = 0, italic = 0, charset = 0, flags = 0;
-    if (std::sscanf(text->c_str(), "%32[^,],%d,%d,%d,%d,%d", face, &size, &weight, &italic,
+    if (std::sscanf(text->c_str(), "%31[^,],%d,%d,%d,%d,%d", face, &size, &weight, &italic,
                     &charset, &flags) < 2)
         return;
     std::memset(font.face, 0, sizeof font.face);
-    std::strncpy(font.face, face, sizeof font.face - 1);
+    std::memcpy(font.face, face, sizeof font.face);
     font.size = size;
     font.weight = weight;
     font.italic = italic;
@@ -127,14 +127,14 @@ void FakeConfig::ReadFontEx(const char* key, HostFontEx& font) {
     auto text = Current(key);
     if (!text)
         return;
-    char face[33] = {};
+    char face[32] = {};
     int size = 0, weight = 0, italic = 0, charset = 0, flags = 0, shadow = 0;
     unsigned color = 0, shadowColor = 0;
-    if (std::sscanf(text->c_str(), "%32[^,],%d,%d,%d,%d,%d,%x,%d,%x", face, &size, &weight, &italic,
+    if (std::sscanf(text->c_str(), "%31[^,],%d,%d,%d,%d,%d,%x,%d,%x", face, &size, &weight, &italic,
                     &charset, &flags, &color, &shadow, &shadowColor) < 2)
         return;
     std::memset(font.face, 0, sizeof font.face);
-    std::strncpy(font.face, face, sizeof font.face - 1);
+    std::memcpy(font.face, face, sizeof font.face);
     font.size = size;
     font.weight = weight;
     font.italic = italic;
