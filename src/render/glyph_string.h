@@ -1,0 +1,44 @@
+// Once a second the time becomes the glyph string that the picture face
+// draws, and the text time of the optional text line; the blink phases and
+// the day/night state live here between ticks.
+#pragma once
+
+#include <string>
+
+#include "render/local_time.h"
+#include "render/locale_port.h"
+
+namespace tw {
+
+// Glyph codes: "0".."9" digits, "_" a blank leading digit, ":" and " " the
+// separator's two phases, "." the comma before the seconds, "a"/"p" the
+// 12-hour markers and "h" the 24-hour marker.
+struct GlyphSettings {
+    bool twentyFourHour = true; // "24 Hours Format"
+    bool suppressZeros = false; // "Suppres Zeros"
+    bool blinking = true;       // "Blinking"
+    bool showSeconds = true;    // "Show Seconds"
+    int amPmPosition = 1;       // "AM/PM Position": 0 in front, 1 behind, 2 none
+    int daysStartHour = 6;      // "Days Start Hour"
+    int nightsStartHour = 18;   // "Nights Start Hour"
+};
+
+struct FaceState {
+    char separatorGlyph = ':';
+    char textColon = ':';
+    bool alarmIconPhase = true;
+    bool isDaytime = false;
+    std::string glyphs;   // the current glyph string
+    std::string textTime; // the current text time
+};
+
+// Advances the blink phases once and returns the glyph string of `time`.
+std::string BuildGlyphString(FaceState& state, const GlyphSettings& settings, const LocalTime& time,
+                             bool anyAlarmRinging, bool dayNightShown);
+
+// The text time of one tick: the prepared format applied to `time`, the
+// blinking colon toggled, every "*" made the colon and every code 1 a "*".
+std::string TickTextTime(FaceState& state, const std::string& timeFormat, const LocalTime& time,
+                         LocalePort& locale);
+
+} // namespace tw
