@@ -19,6 +19,14 @@ struct Backdrop {
     tw::HostPicture* wallpaper; // null or not loaded: the colour alone
     COLORREF colour;
     int stretch; // non-zero: the wallpaper fills the screen; zero: centred
+    // The desktop exactly as the shell paints it: a screen-sized, opaque,
+    // 32-bit bottom-up DIB section (null when it could not be made). A
+    // backdrop drawn behind a window copies its part from here, on the
+    // shell's thread, so that both agree pixel for pixel.
+    HBITMAP image;
+    const void* imageBits;
+    int imageWidth;
+    int imageHeight;
 };
 
 } // namespace host

@@ -12,16 +12,19 @@
 namespace shell {
 
 struct ShellOptions {
-    std::string configPath;  // the configuration file; default: Torvane.cfg beside the program
-    std::string pluginsDir;  // default: Plugins\ beside the program
-    std::string wallpaper;   // a picture file; empty: the colour alone
+    std::string configPath; // the configuration file; default: Torvane.cfg beside the program
+    std::string pluginsDir; // default: Plugins\ beside the program
+    std::string wallpaper;  // a picture file; empty: the colour alone
     COLORREF wallpaperColour = RGB(0x2E, 0x4A, 0x6B);
-    int taskbarEdge = 3;       // 0 left, 1 top, 2 right, 3 bottom
-    int taskbarThickness = 30; // pixels
-    int seconds = 0;           // run time of RunShell; 0: until the host window closes
-    std::string screenshot;    // BMP/PNG written just before the stop of a timed run
-    std::string logPath;       // host log; empty: none
-    std::vector<std::string> plugins; // DLL file names in pluginsDir; empty: every *.dll there
+    int taskbarEdge = 3;                 // 0 left, 1 top, 2 right, 3 bottom
+    int taskbarThickness = 30;           // pixels
+    int seconds = 0;                     // run time of RunShell; 0: until the host window closes
+    std::string screenshot;              // BMP/PNG written just before the stop of a timed run
+    std::string logPath;                 // host log; empty: none
+    std::vector<std::string> plugins;    // DLL file names in pluginsDir; empty: every *.dll there
+    bool wallpaperStretch = true;        // false: the picture is centred
+    std::string watchedText = "Default"; // the theme name plugins watch
+    tw::HostFont defaultFont = {"Tahoma", 8, 400, 0, 1, nullptr, 0};
 };
 
 // What the host saw, for tests and the log.
@@ -70,5 +73,41 @@ HWND TaskbarWindow(Shell* shell);
 // Screen rectangles of the taskbar's dock and tray areas.
 RECT DockArea(Shell* shell);
 RECT TrayArea(Shell* shell);
+
+// ---- Added for Torvane.exe and the tests ----
+
+// Reads the section "Torvane" of options.configPath (default: Torvane.cfg
+// beside the program) into options; missing keys leave their fields. Paths
+// in the file are relative to its folder. False when the file is absent.
+bool ReadShellSettings(ShellOptions& options);
+
+// Torvane.exe's command line (without the program name): the configuration
+// file's section first, then the options over it.
+struct CommandLine {
+    ShellOptions options;
+    bool help = false;
+    std::string error; // non-empty: the command line is wrong
+};
+CommandLine ParseShellArguments(const std::vector<std::string>& args);
+std::string ShellUsage();
+
+// The folder of the program, with a trailing backslash.
+std::string ProgramFolder();
+
+// Writes the whole screen to a BMP or PNG file (by its extension).
+bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+
+HWND TipWindow(Shell* shell);
+int PluginCount(Shell* shell);
+// The plugin record and HostInfo of the plugin loaded index-th (0 first).
+tw::HostPluginRecord* GetPluginRecordAt(Shell* shell, int index);
+// Changes the watched text, as a theme change would.
+void SetWatchedText(Shell* shell, const std::string& text);
+
+// Screen rectangle of a tray icon (its cell in the tray area).
+bool TrayIconRect(Shell* shell, HWND window, UINT id, RECT* screen);
+// Posts a mouse message to the taskbar at the middle of that icon, as the
+// mouse would: the shell forwards it to the icon's window.
+bool PostTrayMouse(Shell* shell, HWND window, UINT id, UINT mouseMessage);
 
 } // namespace shell

@@ -1,0 +1,177 @@
+// The shell's own state and the pieces its files share. Not for plugins or
+// tests: they use shell.h.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "host_types.h"
+#include "shell.h"
+#include "shell_layout.h"
+#include "starter/host_log.h"
+
+namespace shell {
+
+// The host messages a plugin sends to hostWindow.
+constexpr UINT kHostQueryFullscreen = 0x7FBE;
+constexpr UINT kHostOpenSettings = 0x7FD9;
+constexpr UINT kHostModalEnd = 0x7FE1;
+constexpr UINT kHostModalBegin = 0x7FE2;
+constexpr UINT kHostDockItem = 0x7FE7;
+constexpr UINT kHostDateTime = 0x7FEC;
+// Texts that come with host messages are read up to this size.
+constexpr size_t kHostTextLimit = 263;
+
+// The shell's own messages and timers.
+constexpr UINT kMsgTrayChanged = WM_APP + 1; // to the taskbar: the tray list changed
+constexpr UINT_PTR kRunTimer = 1;            // host window: the end of a timed run
+constexpr UINT_PTR kNoticeTimer = 1;         // notice window: time to go
+constexpr DWORD kNoticeMs = 8000;
+constexpr DWORD kAutoAnswerMs = 2000; // message boxes nobody answers in a timed run
+constexpr size_t kMaxTrayIcons = 64;
+constexpr UINT kMenuExit = 1;
+
+extern const char kHostClass[];
+extern const char kDesktopClass[];
+extern const char kTaskbarClass[];
+extern const char kNoticeClass[];
+
+using InitFunction = void(__stdcall*)(tw::HostInfo*);
+using DoneFunction = void(__stdcall*)();
+using InfoFunction = tw::PluginInfo*(__stdcall*)();
+
+// An import slot of a plugin that the shell pointed at its own function.
+struct PatchedImport {
+    void** slot = nullptr;
+    void* original = nullptr;
+};
+
+struct LoadedPlugin {
+    std::string path;
+    std::string identifier; // the DLL's name without ".dll"
+    std::string section;    // from GetPluginInfo, once known
+    HMODULE module = nullptr;
+    InitFunction init = nullptr;
+    DoneFunction done = nullptr;
+    InfoFunction info = nullptr;
+    tw::HostPluginRecord record = {};
+    tw::HostInfo hostInfo = {};
+    std::vector<PatchedImport> patches;
+};
+
+struct TrayIcon {
+    HWND window = nullptr;
+    UINT id = 0;
+    UINT flags = 0;
+    UINT callback = 0;
+    HICON icon = nullptr; // the shell's own copy
+    char tip[64] = {};
+};
+
+struct DockItem {
+    HWND window = nullptr;
+    bool atFarEnd = false;
+    int priority = 0;
+    unsigned serial = 0;
+    int width = 0, height = 0;
+};
+
+struct Shell {
+    ShellOptions options;
+    HINSTANCE instance = nullptr;
+    DWORD uiThread = 0;
+    bool logOpened = false;
+    int screenWidth = 0, screenHeight = 0;
+
+    HWND host = nullptr, desktop = nullptr, taskbar = nullptr, tip = nullptr, notice = nullptr;
+    HFONT noticeFont = nullptr;
+
+    // What HostInfo points at.
+    host::ConfigSource config = {};
+    host::Backdrop backdrop = {};
+    tw::HostPicture wallpaper = {};
+    std::string wallpaperPath;
+    HDC stretchContext = nullptr;
+    tw::HostOsVersion osVersion = {};
+    std::int32_t taskbarTipGuard = 0;
+    tw::HostSettingsRecord settings = {};
+    tw::HostInfo hostInfo = {}; // the template each plugin's copy starts from
+
+    std::vector<std::unique_ptr<LoadedPlugin>> plugins;
+
+    // The tray is also changed from plugin threads (an alarm's icon).
+    std::mutex trayLock;
+    std::vector<TrayIcon> tray;
+    int trayTools = 0; // tooltip tools of the taskbar, ids 1..trayTools
+
+    std::vector<DockItem> dock;
+    unsigned dockSerial = 0;
+    BarAreas areas;
+
+    ShellCounters counters;
+    int modalDepth = 0;
+    bool stopRequested = false;
+    int exitCode = 0;
+};
+
+// The one shell of this process: the tray callbacks and the message box
+// wrappers have no other way to find it.
+Shell* ActiveShell();
+
+// Windows (shell_windows_win.cpp, shell_taskbar_win.cpp, shell_notice_win.cpp).
+bool RegisterShellClasses(HINSTANCE instance);
+void UnregisterShellClasses(HINSTANCE instance);
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK DesktopWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK TaskbarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK NoticeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT StoreShellPointer(HWND window, LPARAM createStruct);
+Shell* ShellOf(HWND window);
+void ShowShellMenu(Shell& shell, HWND owner);
+void ShowNotice(Shell& shell, const std::string& text);
+void RequestStop(Shell& shell, int exitCode);
+
+// The desktop's picture (shell_desktop_win.cpp).
+void LoadWallpaper(Shell& shell);
+bool ComposeBackdrop(Shell& shell);
+void ReleaseBackdrop(Shell& shell);
+void ReleaseWallpaper(Shell& shell);
+
+// The taskbar's parts (shell_taskbar_win.cpp).
+void LayoutTaskbar(Shell& shell);
+void PlaceTaskbar(Shell& shell);
+LRESULT OnDockItem(Shell& shell, const tw::DockRequest* request);
+void ForgetDockedWindow(Shell& shell, HWND window);
+
+// The tray (shell_tray_win.cpp).
+std::int32_t __stdcall TrayAddCallback(tw::TrayIconRecord* record) noexcept;
+std::int32_t __stdcall TrayDeleteCallback(tw::TrayIconRecord* record) noexcept;
+void SyncTray(Shell& shell);
+void PaintTray(Shell& shell, HDC dc);
+bool ForwardTrayMouse(Shell& shell, UINT message, int x, int y);
+void RemoveDeadTrayIcons(Shell& shell);
+void ClearTray(Shell& shell);
+
+// Host messages (shell_host_messages_win.cpp).
+LRESULT OnHostMessage(Shell& shell, UINT message, WPARAM wParam, LPARAM lParam);
+bool FullscreenInFront(const Shell& shell);
+
+// Plugins (shell_plugin_win.cpp) and their message boxes (shell_msgbox_win.cpp).
+void PatchMessageBoxes(LoadedPlugin& plugin);
+void RestoreImports(LoadedPlugin& plugin);
+int ShowLoggedMessageBox(HWND owner, const char* text, const char* caption, UINT style,
+                         WORD language, const char* source);
+const tw::PluginInfo* CallGetPluginInfo(LoadedPlugin& plugin);
+
+// Small helpers (shell_settings_win.cpp).
+std::string FullPath(const std::string& path);
+std::string JoinPath(const std::string& folder, const std::string& name);
+std::string WithBackslash(std::string folder);
+std::string HandleText(const void* handle);
+
+} // namespace shell
