@@ -1,19 +1,475 @@
-#include "frame/st_api.h"
+// starter.dll's configuration store: the exports over the portable document
+// model. A batch reads the whole file at open and works on that copy; a
+// write transaction records what it sets and, at close, applies it to the
+// file as it is then, under a lock shared by every process, and replaces the
+// file atomically. So a transaction never undoes another writer's keys, and
+// the file is never seen half written.
+#include <windows.h>
 
-ST_API BOOL __stdcall OpenCFGr(tw::HostValue, tw::CfgHandle*) { return FALSE; }
-ST_API void __stdcall CloseCFGr(tw::CfgHandle*) {}
-ST_API BOOL __stdcall OpenCFGw(tw::HostValue, tw::CfgHandle*) { return FALSE; }
-ST_API BOOL __stdcall CloseCFGw(tw::HostValue, int, tw::CfgHandle*) { return FALSE; }
-ST_API BOOL __stdcall FindSection(const char*, BOOL, tw::CfgHandle*) { return FALSE; }
-ST_API int __stdcall GetCFGInt(const char*, int d, tw::CfgHandle*) { return d; }
-ST_API int __stdcall GetCFGBool(const char*, int d, tw::CfgHandle*) { return d; }
-ST_API DWORD __stdcall GetCFGHex(const char*, DWORD d, tw::CfgHandle*) { return d; }
-ST_API void __stdcall GetCFGString(const char*, const char*, char*, int, tw::CfgHandle*) {}
-ST_API void __stdcall GetCFGFont(const char*, tw::HostFont*, tw::CfgHandle*) {}
-ST_API void __stdcall GetCFGFontEx(const char*, tw::HostFontEx*, tw::CfgHandle*) {}
-ST_API void __stdcall GetCFGRect(const char*, RECT*, tw::CfgHandle*) {}
-ST_API void __stdcall GetCFGPoint(const char*, POINT*, tw::CfgHandle*) {}
-ST_API void __stdcall SetCFGInt(const char*, int, tw::CfgHandle*) {}
-ST_API void __stdcall SetCFGHex(const char*, DWORD, tw::CfgHandle*) {}
-ST_API void __stdcall SetCFGString(const char*, const char*, tw::CfgHandle*) {}
-ST_API void __stdcall CheckInt(int*, int, int, int) {}
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "cfg_session.h"
+#include "cfg_values.h"
+#include "frame/st_api.h"
+#include "host_log.h"
+#include "host_types.h"
+
+namespace {
+
+constexpr std::uint32_t kContextMagic = 0x47464354; // "TCFG"
+constexpr DWORD kMaxFileSize = 16 * 1024 * 1024;    // far beyond any real configuration
+constexpr DWORD kLockTimeoutMs = 30000;
+// A file held open by a reader, a scanner or an editor: short waits first,
+// since our own readers hold it for well under a millisecond.
+constexpr int kBusyRetries = 50;
+
+struct OpenBatch {
+    cfg::Session session;
+    std::string path; // full path, fixed at open
+};
+
+// The open batches of this process, by the id kept in the caller's context.
+// A context is only a key: a stale or never-opened one finds nothing and
+// reads the defaults.
+struct BatchRegistry {
+    SRWLOCK lock = SRWLOCK_INIT;
+    std::uint32_t nextId = 1;
+    std::map<std::uint32_t, std::unique_ptr<OpenBatch>> batches;
+};
+
+BatchRegistry g_batches;
+
+class RegistryLock {
+public:
+    RegistryLock() { AcquireSRWLockExclusive(&g_batches.lock); }
+    ~RegistryLock() { ReleaseSRWLockExclusive(&g_batches.lock); }
+    RegistryLock(const RegistryLock&) = delete;
+    RegistryLock& operator=(const RegistryLock&) = delete;
+};
+
+// Under RegistryLock.
+OpenBatch* FindBatch(const tw::CfgHandle* ctx) {
+    if (!ctx || ctx->words[0] != kContextMagic)
+        return nullptr;
+    auto it = g_batches.batches.find(ctx->words[1]);
+    return it == g_batches.batches.end() ? nullptr : it->second.get();
+}
+
+std::unique_ptr<OpenBatch> TakeBatch(tw::CfgHandle* ctx) {
+    std::unique_ptr<OpenBatch> batch;
+    RegistryLock lock;
+    if (ctx && ctx->words[0] == kContextMagic) {
+        auto it = g_batches.batches.find(ctx->words[1]);
+        if (it != g_batches.batches.end()) {
+            batch = std::move(it->second);
+            g_batches.batches.erase(it);
+        }
+    }
+    if (ctx)
+        std::memset(ctx, 0, sizeof *ctx);
+    return batch;
+}
+
+bool SourcePath(tw::HostValue source, std::string& fullPath) {
+    const auto* config = reinterpret_cast<const host::ConfigSource*>(source);
+    if (!config || !std::memchr(config->path, 0, sizeof config->path) || !config->path[0])
+        return false;
+    char full[MAX_PATH];
+    DWORD n = GetFullPathNameA(config->path, sizeof full, full, nullptr);
+    if (n == 0 || n >= sizeof full)
+        return false;
+    fullPath = full;
+    return true;
+}
+
+bool IsBusyError(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_ACCESS_DENIED;
+}
+
+// False once about a second has gone by.
+bool WaitToRetry(int attempt) {
+    if (attempt >= kBusyRetries)
+        return false;
+    Sleep(attempt < 10 ? 1 : 25);
+    return true;
+}
+
+enum class ReadResult { Ok, Missing, Failed };
+
+ReadResult ReadWholeFile(const std::string& path, std::string& text) {
+    text.clear();
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0;; ++attempt) {
+        // Sharing delete too, so a writer can replace the file while we read.
+        file = CreateFileA(path.c_str(), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            break;
+        DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return ReadResult::Missing;
+        if (!IsBusyError(error) || !WaitToRetry(attempt))
+            return ReadResult::Failed;
+    }
+    ReadResult result = ReadResult::Failed;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart <= kMaxFileSize) {
+        text.resize(static_cast<std::size_t>(size.QuadPart));
+        DWORD total = 0;
+        while (total < text.size()) {
+            DWORD got = 0;
+            if (!ReadFile(file, text.data() + total, static_cast<DWORD>(text.size() - total), &got,
+                          nullptr) ||
+                got == 0)
+                break;
+            total += got;
+        }
+        if (total == text.size())
+            result = ReadResult::Ok;
+    }
+    CloseHandle(file);
+    if (result != ReadResult::Ok)
+        text.clear();
+    return result;
+}
+
+// Serialises commits to one file across threads and processes: a named
+// mutex per file (its full path, lower-cased, hashed).
+class FileLock {
+public:
+    explicit FileLock(const std::string& fullPath) {
+        std::string lower = fullPath;
+        CharLowerBuffA(lower.data(), static_cast<DWORD>(lower.size()));
+        std::uint64_t hash = 1469598103934665603ULL; // FNV-1a
+        for (unsigned char c : lower)
+            hash = (hash ^ c) * 1099511628211ULL;
+        char name[64];
+        std::snprintf(name, sizeof name, "Local\\TorvaneCfg.%016llX",
+                      static_cast<unsigned long long>(hash));
+        mutex_ = CreateMutexA(nullptr, FALSE, name);
+        if (!mutex_)
+            return;
+        // An owner that died mid-commit left the old file intact (the
+        // replace is atomic), so an abandoned lock is safe to take.
+        DWORD wait = WaitForSingleObject(mutex_, kLockTimeoutMs);
+        held_ = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+    }
+    ~FileLock() {
+        if (held_)
+            ReleaseMutex(mutex_);
+        if (mutex_)
+            CloseHandle(mutex_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    HANDLE mutex_ = nullptr;
+    bool held_ = false;
+};
+
+bool WriteWholeFile(const char* path, const std::string& text) {
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    bool ok = true;
+    DWORD total = 0;
+    while (ok && total < text.size()) {
+        DWORD put = 0;
+        ok = WriteFile(file, text.data() + total, static_cast<DWORD>(text.size() - total), &put,
+                       nullptr) &&
+             put > 0;
+        total += put;
+    }
+    ok = ok && FlushFileBuffers(file);
+    return CloseHandle(file) && ok;
+}
+
+// Writes a new file beside the old one, then swaps it in with one rename:
+// a reader, a crash or a full disk leaves either the old file or the new.
+bool ReplaceFileAtomically(const std::string& path, const std::string& text) {
+    std::string folder = path.substr(0, path.find_last_of("\\/") + 1);
+    if (folder.empty())
+        folder = ".";
+    char temp[MAX_PATH];
+    if (!GetTempFileNameA(folder.c_str(), "~tw", 0, temp))
+        return false;
+    bool ok = WriteWholeFile(temp, text);
+    for (int attempt = 0; ok; ++attempt) {
+        if (MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        ok = IsBusyError(GetLastError()) && WaitToRetry(attempt);
+    }
+    DeleteFileA(temp);
+    return false;
+}
+
+bool Commit(const OpenBatch& batch) {
+    if (batch.session.changes.empty())
+        return true;
+    FileLock lock(batch.path);
+    if (!lock.Held())
+        return false;
+    std::string current;
+    ReadResult read = ReadWholeFile(batch.path, current);
+    if (read == ReadResult::Failed)
+        return false; // never replace a file we could not read
+    std::string text = cfg::CommitText(batch.session, current);
+    if (read == ReadResult::Ok && text == current)
+        return true;
+    // A user who made the file read-only wants it left alone; a rename over
+    // it would not ask.
+    DWORD attributes = GetFileAttributesA(batch.path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return false;
+    return ReplaceFileAtomically(batch.path, text);
+}
+
+BOOL Open(tw::HostValue source, tw::CfgHandle* ctx, bool writable) {
+    if (!ctx)
+        return FALSE;
+    TakeBatch(ctx); // a context reopened without a close
+    auto batch = std::make_unique<OpenBatch>();
+    if (!SourcePath(source, batch->path))
+        return FALSE;
+    std::string text;
+    if (ReadWholeFile(batch->path, text) == ReadResult::Failed)
+        return FALSE;
+    batch->session = cfg::OpenSession(text, writable);
+    RegistryLock lock;
+    std::uint32_t id = g_batches.nextId++;
+    if (id == 0)
+        id = g_batches.nextId++;
+    g_batches.batches[id] = std::move(batch);
+    ctx->words[0] = kContextMagic;
+    ctx->words[1] = id;
+    ctx->words[2] = writable ? 1 : 0;
+    return TRUE;
+}
+
+// The stored text of `key` in the selected section, copied out under the lock.
+bool Lookup(const char* key, const tw::CfgHandle* ctx, std::string& value) {
+    if (!key)
+        return false;
+    RegistryLock lock;
+    OpenBatch* batch = FindBatch(ctx);
+    if (!batch)
+        return false;
+    auto found = cfg::SessionValue(batch->session, key);
+    if (!found)
+        return false;
+    value.assign(found->data(), found->size());
+    return true;
+}
+
+void Store(const char* key, const std::string& value, tw::CfgHandle* ctx) {
+    if (!key)
+        return;
+    std::string section;
+    {
+        RegistryLock lock;
+        OpenBatch* batch = FindBatch(ctx);
+        if (!batch || !cfg::SessionSet(batch->session, key, value))
+            return;
+        section = batch->session.section;
+    }
+    hostlog::ConfigWrite(section.c_str(), key, value.c_str());
+}
+
+void CopyFace(const std::string& face, char (&target)[32]) {
+    std::memset(target, 0, sizeof target);
+    std::memcpy(target, face.data(), face.size() < sizeof target ? face.size() : sizeof target - 1);
+}
+
+} // namespace
+
+// No exception leaves an export: a failure reads as the default, or as a
+// write that did not happen.
+
+ST_API BOOL __stdcall OpenCFGr(tw::HostValue source, tw::CfgHandle* ctx) {
+    try {
+        return Open(source, ctx, false);
+    } catch (...) {
+        return FALSE;
+    }
+}
+
+ST_API void __stdcall CloseCFGr(tw::CfgHandle* ctx) {
+    try {
+        TakeBatch(ctx);
+    } catch (...) {
+    }
+}
+
+ST_API BOOL __stdcall OpenCFGw(tw::HostValue source, tw::CfgHandle* ctx) {
+    try {
+        return Open(source, ctx, true);
+    } catch (...) {
+        return FALSE;
+    }
+}
+
+ST_API BOOL __stdcall CloseCFGw(tw::HostValue, int, tw::CfgHandle* ctx) {
+    try {
+        std::unique_ptr<OpenBatch> batch = TakeBatch(ctx);
+        return batch && batch->session.writable && Commit(*batch);
+    } catch (...) {
+        return FALSE;
+    }
+}
+
+ST_API BOOL __stdcall FindSection(const char* name, BOOL create, tw::CfgHandle* ctx) {
+    try {
+        RegistryLock lock;
+        OpenBatch* batch = FindBatch(ctx);
+        return batch && name && cfg::SelectSection(batch->session, name, create != FALSE);
+    } catch (...) {
+        return FALSE;
+    }
+}
+
+ST_API int __stdcall GetCFGInt(const char* key, int defaultValue, tw::CfgHandle* ctx) {
+    try {
+        std::string text;
+        if (Lookup(key, ctx, text)) {
+            if (auto v = cfg::ParseInt(text))
+                return *v;
+        }
+    } catch (...) {
+    }
+    return defaultValue;
+}
+
+ST_API int __stdcall GetCFGBool(const char* key, int defaultValue, tw::CfgHandle* ctx) {
+    try {
+        std::string text;
+        if (Lookup(key, ctx, text)) {
+            if (auto v = cfg::ParseBool(text))
+                return *v ? 1 : 0;
+        }
+    } catch (...) {
+    }
+    return defaultValue;
+}
+
+ST_API DWORD __stdcall GetCFGHex(const char* key, DWORD defaultValue, tw::CfgHandle* ctx) {
+    try {
+        std::string text;
+        if (Lookup(key, ctx, text)) {
+            if (auto v = cfg::ParseHex(text))
+                return *v;
+        }
+    } catch (...) {
+    }
+    return defaultValue;
+}
+
+ST_API void __stdcall GetCFGString(const char* key, const char* defaultValue, char* buffer,
+                                   int bufferSize, tw::CfgHandle* ctx) {
+    try {
+        std::string text;
+        if (Lookup(key, ctx, text))
+            cfg::CopyText(text, buffer, bufferSize);
+        else
+            cfg::CopyText(defaultValue ? defaultValue : "", buffer, bufferSize);
+    } catch (...) {
+        cfg::CopyText("", buffer, bufferSize);
+    }
+}
+
+// The handle word stays: it belongs to whoever made a font from the record.
+ST_API void __stdcall GetCFGFont(const char* key, tw::HostFont* font, tw::CfgHandle* ctx) {
+    try {
+        std::string text;
+        if (!font || !Lookup(key, ctx, text))
+            return;
+        auto v = cfg::ParseFont(text);
+        if (!v)
+            return;
+        CopyFace(v->face, font->face);
+        font->size = v->size;
+        font->weight = v->weight;
+        font->italic = v->italic;
+        font->charset = v->charset;
+        font->flags = v->flags;
+    } catch (...) {
+    }
+}
+
+ST_API void __stdcall GetCFGFontEx(const char* key, tw::HostFontEx* font, tw::CfgHandle* ctx) {
+    try {
+        std::string text;
+        if (!font || !Lookup(key, ctx, text))
+            return;
+        auto v = cfg::ParseFont(text);
+        if (!v)
+            return;
+        CopyFace(v->face, font->face);
+        font->size = v->size;
+        font->weight = v->weight;
+        font->italic = v->italic;
+        font->charset = v->charset;
+        font->flags = v->flags;
+        font->color = v->color;
+        font->shadow = v->shadow;
+        font->shadowColor = v->shadowColor;
+    } catch (...) {
+    }
+}
+
+ST_API void __stdcall GetCFGRect(const char* key, RECT* rect, tw::CfgHandle* ctx) {
+    try {
+        std::string text;
+        if (!rect || !Lookup(key, ctx, text))
+            return;
+        if (auto v = cfg::ParseRect(text))
+            *rect = RECT{v->left, v->top, v->right, v->bottom};
+    } catch (...) {
+    }
+}
+
+ST_API void __stdcall GetCFGPoint(const char* key, POINT* point, tw::CfgHandle* ctx) {
+    try {
+        std::string text;
+        if (!point || !Lookup(key, ctx, text))
+            return;
+        if (auto v = cfg::ParsePoint(text))
+            *point = POINT{v->x, v->y};
+    } catch (...) {
+    }
+}
+
+ST_API void __stdcall SetCFGInt(const char* key, int value, tw::CfgHandle* ctx) {
+    try {
+        Store(key, cfg::FormatInt(value), ctx);
+    } catch (...) {
+    }
+}
+
+ST_API void __stdcall SetCFGHex(const char* key, DWORD value, tw::CfgHandle* ctx) {
+    try {
+        Store(key, cfg::FormatHex(value), ctx);
+    } catch (...) {
+    }
+}
+
+ST_API void __stdcall SetCFGString(const char* key, const char* value, tw::CfgHandle* ctx) {
+    try {
+        Store(key, value ? value : "", ctx);
+    } catch (...) {
+    }
+}
+
+ST_API void __stdcall CheckInt(int* value, int minValue, int maxValue, int replacement) {
+    if (value && (*value < minValue || *value > maxValue))
+        *value = replacement;
+}
