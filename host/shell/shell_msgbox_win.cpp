@@ -40,18 +40,16 @@ std::vector<HWND> ThreadDialogs() {
     return dialogs;
 }
 
+// The button the style makes the default; the dialog's own default only
+// when that one is not there.
 int DefaultButton(HWND box, UINT style) {
-    const LRESULT answer = SendMessageA(box, DM_GETDEFID, 0, 0);
-    if (HIWORD(answer) == DC_HASDEFID) {
-        return LOWORD(answer);
+    const int answer = MessageBoxDefaultAnswer(style);
+    const HWND button = GetDlgItem(box, answer);
+    if (button != nullptr && IsWindowVisible(button)) {
+        return answer;
     }
-    switch (style & MB_TYPEMASK) {
-        case MB_YESNO:
-        case MB_YESNOCANCEL: return IDYES;
-        case MB_RETRYCANCEL: return IDRETRY;
-        case MB_ABORTRETRYIGNORE: return IDABORT;
-        default: return IDOK;
-    }
+    const LRESULT defaultId = SendMessageA(box, DM_GETDEFID, 0, 0);
+    return HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : answer;
 }
 
 void CALLBACK AnswerForTheUser(HWND, UINT, UINT_PTR timer, DWORD) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 namespace shell {
 
@@ -70,6 +71,20 @@ std::string MessageBoxStyleText(unsigned style) {
         add(Hex(style & ~known));
     }
     return text;
+}
+
+int MessageBoxDefaultAnswer(unsigned style) {
+    // IDOK 1, IDCANCEL 2, IDABORT 3, IDRETRY 4, IDIGNORE 5, IDYES 6, IDNO 7,
+    // IDHELP 9, IDTRYAGAIN 10, IDCONTINUE 11; a help button comes last.
+    static const std::vector<int> buttons[] = {{1},    {1, 2}, {3, 4, 5},  {6, 7, 2},
+                                               {6, 7}, {4, 2}, {2, 10, 11}};
+    const unsigned type = style & 0xF;
+    std::vector<int> shown = type < std::size(buttons) ? buttons[type] : std::vector<int>{1};
+    if ((style & 0x4000) != 0) {
+        shown.push_back(9);
+    }
+    const unsigned index = (style & 0xF00) >> 8;
+    return index < shown.size() ? shown[index] : shown[0];
 }
 
 std::string MessageBoxAnswerText(int answer) {

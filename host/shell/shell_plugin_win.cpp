@@ -57,6 +57,7 @@ void DestroyLeftoverWindows(Shell& s, const LoadedPlugin& plugin) {
     EnumThreadWindows(s.uiThread, CollectLeftover, reinterpret_cast<LPARAM>(&found));
     EnumChildWindows(s.desktop, CollectLeftover, reinterpret_cast<LPARAM>(&found));
     EnumChildWindows(s.taskbar, CollectLeftover, reinterpret_cast<LPARAM>(&found));
+    std::vector<std::string> classes;
     for (HWND window : found.windows) {
         if (!IsWindow(window)) {
             continue; // went with a parent destroyed before it
@@ -67,6 +68,15 @@ void DestroyLeftoverWindows(Shell& s, const LoadedPlugin& plugin) {
                       plugin.identifier.c_str(), HandleText(window).c_str(),
                       hostlog::Quote(className).c_str());
         DestroyWindow(window);
+        classes.emplace_back(className);
+    }
+    // Their classes would point at unmapped code, and a later load of the
+    // plugin could not register them again.
+    for (const std::string& name : classes) {
+        if (UnregisterClassA(name.c_str(), plugin.module)) {
+            hostlog::Line("plugin %s left class %s registered: unregistered",
+                          plugin.identifier.c_str(), hostlog::Quote(name.c_str()).c_str());
+        }
     }
 }
 

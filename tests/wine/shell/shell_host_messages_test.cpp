@@ -1,0 +1,131 @@
+// The messages a plugin sends to the host window.
+#include <cstring>
+
+#include "shell_test_support.h"
+
+namespace {
+
+using shelltest::LogFind;
+using shelltest::OptionsIn;
+using shelltest::ShellScope;
+
+constexpr UINT kHostQueryFullscreen = 0x7FBE;
+constexpr UINT kHostOpenSettings = 0x7FD9;
+constexpr UINT kHostModalEnd = 0x7FE1;
+constexpr UINT kHostModalBegin = 0x7FE2;
+constexpr UINT kHostDateTime = 0x7FEC;
+
+std::string NoticeText() {
+    const HWND notice = FindWindowA("TorvaneNotice", nullptr);
+    if (notice == nullptr || !IsWindowVisible(notice)) {
+        return "(no notice)";
+    }
+    char text[1024] = {};
+    GetWindowTextA(notice, text, sizeof text);
+    return text;
+}
+
+TEST(ShellHostMessages, ModalBeginAndEndAreCounted) {
+    struct Case {
+        std::vector<UINT> sent;
+        int begins, ends;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {{kHostModalBegin, kHostModalEnd}, 1, 1, "host HOST_MODAL_END depth=0"},
+        {{kHostModalBegin, kHostModalBegin, kHostModalEnd}, 2, 1, "host HOST_MODAL_END depth=1"},
+        {{kHostModalEnd}, 0, 1, "host HOST_MODAL_END depth=0 (no HOST_MODAL_BEGIN before it)"},
+    };
+    for (const Case& c : cases) {
+        harness::TempDir dir;
+        auto options = OptionsIn(dir);
+        ShellScope shell(options);
+        ASSERT_NE(shell.get(), nullptr);
+        for (UINT message : c.sent) {
+            EXPECT_EQ(SendMessageA(shell::HostWindow(shell), message, 0, 0), 0);
+        }
+        EXPECT_EQ(shell::GetCounters(shell).modalBegin, c.begins);
+        EXPECT_EQ(shell::GetCounters(shell).modalEnd, c.ends);
+        const auto lines = LogFind(options.logPath, "host HOST_MODAL");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), c.lastLine);
+    }
+}
+
+TEST(ShellHostMessages, TheFullscreenQuerySeesAFullscreenWindowInFront) {
+    harness::TempDir dir;
+    ShellScope shell(OptionsIn(dir));
+    ASSERT_NE(shell.get(), nullptr);
+    const HWND host = shell::HostWindow(shell);
+    EXPECT_EQ(SendMessageA(host, kHostQueryFullscreen, 0, 0), 0);
+
+    HWND film = CreateWindowExA(WS_EX_TOPMOST, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0,
+                                GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(film);
+    ASSERT_TRUE(harness::PumpUntil([&] { return GetForegroundWindow() == film; }, 5000));
+    EXPECT_EQ(SendMessageA(host, kHostQueryFullscreen, 0, 0), 1);
+    // Not full screen any more.
+    SetWindowPos(film, nullptr, 0, 0, 200, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(SendMessageA(host, kHostQueryFullscreen, 0, 0), 0);
+    DestroyWindow(film);
+    EXPECT_EQ(shell::GetCounters(shell).fullscreenQueries, 3);
+}
+
+TEST(ShellHostMessages, OpenSettingsIsRecordedAndTellsWhereTheSettingsAre) {
+    harness::TempDir dir;
+    auto options = OptionsIn(dir);
+    ShellScope shell(options);
+    ASSERT_NE(shell.get(), nullptr);
+    char text[263] = "/Tickwell";
+    EXPECT_EQ(SendMessageA(shell::HostWindow(shell), kHostOpenSettings, 0,
+                           reinterpret_cast<LPARAM>(text)),
+              0);
+    EXPECT_EQ(shell::GetCounters(shell).settingsRequests, 1);
+    EXPECT_EQ(shell::GetCounters(shell).lastSettingsText, "/Tickwell");
+    const std::string notice = NoticeText();
+    EXPECT_NE(notice.find("«Tickwell»"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(dir.File("Torvane.cfg")), std::string::npos) << notice;
+    EXPECT_NE(notice.find("[Tickwell]"), std::string::npos) << notice;
+    // The notice never takes the focus from the plugin.
+    EXPECT_NE(GetForegroundWindow(), FindWindowA("TorvaneNotice", nullptr));
+    EXPECT_EQ(LogFind(options.logPath, "host HOST_OPEN_SETTINGS text=\"/Tickwell\"").size(), 1u);
+    // A click sends it away.
+    PostMessageA(FindWindowA("TorvaneNotice", nullptr), WM_LBUTTONUP, 0, 0);
+    EXPECT_TRUE(
+        harness::PumpUntil([] { return FindWindowA("TorvaneNotice", nullptr) == nullptr; }, 5000));
+}
+
+TEST(ShellHostMessages, DateAndTimeIsRecorded) {
+    harness::TempDir dir;
+    auto options = OptionsIn(dir);
+    ShellScope shell(options);
+    ASSERT_NE(shell.get(), nullptr);
+    char scratch[263] = {};
+    EXPECT_EQ(
+        SendMessageA(shell::HostWindow(shell), kHostDateTime, 0, reinterpret_cast<LPARAM>(scratch)),
+        0);
+    EXPECT_EQ(shell::GetCounters(shell).dateTimeRequests, 1);
+    EXPECT_EQ(LogFind(options.logPath, "host HOST_DATE_TIME buffer=").size(), 1u);
+    // Wine has no date and time page: the shell says where to set them.
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    if (GetFileAttributesA((std::string(system) + "\\timedate.cpl").c_str()) ==
+        INVALID_FILE_ATTRIBUTES) {
+        EXPECT_NE(NoticeText().find("Дата и время"), std::string::npos) << NoticeText();
+    }
+}
+
+TEST(ShellHostMessages, AMessageTheHostDoesNotKnowIsLogged) {
+    harness::TempDir dir;
+    auto options = OptionsIn(dir);
+    ShellScope shell(options);
+    ASSERT_NE(shell.get(), nullptr);
+    EXPECT_EQ(SendMessageA(shell::HostWindow(shell), 0x7FD0, 3, 4), 0);
+    EXPECT_EQ(LogFind(options.logPath,
+                      "host message 0x7fd0 wParam=0x3 lParam=0x4 is not one the host knows -> 0")
+                  .size(),
+              1u);
+}
+
+} // namespace

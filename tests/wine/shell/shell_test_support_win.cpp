@@ -1,0 +1,98 @@
+#include "shell_test_support.h"
+
+namespace shelltest {
+
+std::string BinFile(const std::string& name) {
+    return shell::ProgramFolder() + name;
+}
+
+shell::ShellOptions OptionsIn(const harness::TempDir& dir) {
+    shell::ShellOptions options;
+    options.configPath = dir.File("Torvane.cfg");
+    options.pluginsDir = dir.File("Plugins");
+    options.logPath = dir.File("host.log");
+    CreateDirectoryA(options.pluginsDir.c_str(), nullptr);
+    return options;
+}
+
+ShellScope::ShellScope(const shell::ShellOptions& options) : shell_(shell::CreateShell(options)) {}
+
+ShellScope::~ShellScope() {
+    shell::DestroyShell(shell_);
+}
+
+FakePlugin::FakePlugin() : module_(LoadLibraryA(Path().c_str())) {
+    if (module_ == nullptr) {
+        return;
+    }
+    auto state = reinterpret_cast<FakeStateFunction>(
+        reinterpret_cast<void*>(GetProcAddress(module_, "FakeState")));
+    messageBox_ = reinterpret_cast<FakeMessageBoxFunction>(
+        reinterpret_cast<void*>(GetProcAddress(module_, "FakeMessageBox")));
+    state_ = state != nullptr ? state() : nullptr;
+}
+
+FakePlugin::~FakePlugin() {
+    if (module_ != nullptr) {
+        FreeLibrary(module_);
+    }
+}
+
+int FakePlugin::ShowMessageBox(const char* text, const char* caption, UINT style) const {
+    return messageBox_ != nullptr ? messageBox_(text, caption, style) : -1;
+}
+
+std::vector<std::string> LogLines(const std::string& path) {
+    std::vector<std::string> lines;
+    const auto bytes = harness::ReadFileBytes(path);
+    if (!bytes) {
+        return lines;
+    }
+    size_t start = 0;
+    while (start < bytes->size()) {
+        size_t end = bytes->find("\r\n", start);
+        if (end == std::string::npos) {
+            end = bytes->size();
+        }
+        const std::string line = bytes->substr(start, end - start);
+        // "12:00:00.000 #0024 text"
+        const size_t first = line.find(' ');
+        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        lines.push_back(second == std::string::npos ? line : line.substr(second + 1));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::vector<std::string> LogFind(const std::string& path, const std::string& text) {
+    std::vector<std::string> found;
+    for (const std::string& line : LogLines(path)) {
+        if (line.find(text) != std::string::npos) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+RECT WindowRect(HWND window) {
+    RECT r = {};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+RECT RectIn(HWND window, HWND parent) {
+    RECT r = WindowRect(window);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+::testing::AssertionResult SameRect(const RECT& a, const RECT& e) {
+    if (EqualRect(&a, &e)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "rect (" << a.left << "," << a.top << ")-(" << a.right
+                                         << "," << a.bottom << "), expected (" << e.left << ","
+                                         << e.top << ")-(" << e.right << "," << e.bottom << ")";
+}
+
+} // namespace shelltest
