@@ -122,6 +122,62 @@ TEST(ShellWindows, DesktopAndTaskbarReachTheScreen) {
     EXPECT_EQ(static_cast<const DWORD*>(backdrop->imageBits)[0], 0xFF129A5Cu);
 }
 
+// A picture of one colour, written as a BMP file.
+std::string SolidPicture(const harness::TempDir& dir, const char* name, int width, int height,
+                         COLORREF colour) {
+    harness::ScreenPixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.pixels.assign(size_t(width) * size_t(height), colour);
+    const std::string path = dir.File(name);
+    return harness::SaveBmp(pixels, path) ? path : std::string();
+}
+
+TEST(ShellWindows, TheWallpaperIsStretchedOrCentred) {
+    const int w = ScreenWidth(), h = ScreenHeight();
+    const COLORREF colour = RGB(0x30, 0x30, 0x30);
+    const COLORREF picture = RGB(0xC0, 0x80, 0x10);
+    struct Case {
+        bool stretch;
+        POINT inside, outside; // on the picture, and beside it (-1: nowhere)
+    };
+    const Case cases[] = {
+        {true, {w / 2, h / 2}, {-1, -1}},
+        {false, {w / 2, h / 2}, {w / 2 - 60, h / 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stretch ? "stretched" : "centred");
+        harness::TempDir dir;
+        auto options = OptionsIn(dir);
+        options.wallpaper = SolidPicture(dir, "sky.bmp", 100, 40, picture);
+        ASSERT_FALSE(options.wallpaper.empty());
+        options.wallpaperColour = colour;
+        options.wallpaperStretch = c.stretch;
+        ShellScope shell(options);
+        ASSERT_NE(shell.get(), nullptr);
+        EXPECT_TRUE(harness::WaitForPixel(c.inside.x, c.inside.y, picture, 0, 5000))
+            << harness::ColorText(harness::ScreenPixel(c.inside.x, c.inside.y));
+        if (c.outside.x >= 0) {
+            EXPECT_TRUE(harness::ColorNear(harness::ScreenPixel(c.outside.x, c.outside.y), colour));
+        } else {
+            EXPECT_TRUE(harness::ColorNear(harness::ScreenPixel(5, 5), picture));
+        }
+        EXPECT_EQ(shelltest::LogFind(options.logPath, "-> loaded").size(), 1u);
+    }
+}
+
+TEST(ShellWindows, AWallpaperThatDoesNotLoadLeavesTheColour) {
+    harness::TempDir dir;
+    auto options = OptionsIn(dir);
+    options.wallpaper = dir.File("missing.png");
+    options.wallpaperColour = RGB(0x44, 0x22, 0x66);
+    ShellScope shell(options);
+    ASSERT_NE(shell.get(), nullptr);
+    EXPECT_TRUE(harness::WaitForPixel(ScreenWidth() / 2, ScreenHeight() / 2,
+                                      options.wallpaperColour, 0, 5000));
+    EXPECT_EQ(shelltest::LogFind(options.logPath, "not loaded, the colour alone").size(), 1u);
+}
+
 TEST(ShellWindows, HostInfoHoldsEveryField) {
     harness::TempDir dir;
     auto options = OptionsIn(dir);
