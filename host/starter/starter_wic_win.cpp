@@ -1,0 +1,151 @@
+// Picture files through the Windows Imaging Component: BMP, PNG and JPEG
+// (and whatever else the system's WIC decodes), converted to premultiplied
+// 32-bit BGRA by WIC's own converter, which rounds exactly as PreAlpha does.
+#include <windows.h>
+#include <wincodec.h>
+
+#include <string>
+
+#include "starter_pictures_win.h"
+
+namespace {
+
+template <class T>
+class ComPtr {
+public:
+    ComPtr() = default;
+    ~ComPtr() {
+        if (p_ != nullptr) {
+            p_->Release();
+        }
+    }
+    ComPtr(const ComPtr&) = delete;
+    ComPtr& operator=(const ComPtr&) = delete;
+
+    T** Out() { return &p_; }
+    T* operator->() const { return p_; }
+    T* Get() const { return p_; }
+
+private:
+    T* p_ = nullptr;
+};
+
+// The caller's thread may already have COM, in either model; a thread in
+// the multithreaded model answers RPC_E_CHANGED_MODE and WIC works there too.
+class ComScope {
+public:
+    ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~ComScope() {
+        if (SUCCEEDED(result_)) {
+            CoUninitialize();
+        }
+    }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
+
+    bool Usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
+
+private:
+    HRESULT result_;
+};
+
+std::wstring Widen(const std::string& text) {
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+    if (length <= 0) {
+        return {};
+    }
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
+    wide.resize(static_cast<size_t>(length - 1));
+    return wide;
+}
+
+bool IsIndexed(const WICPixelFormatGUID& format) {
+    return IsEqualGUID(format, GUID_WICPixelFormat1bppIndexed) ||
+           IsEqualGUID(format, GUID_WICPixelFormat2bppIndexed) ||
+           IsEqualGUID(format, GUID_WICPixelFormat4bppIndexed) ||
+           IsEqualGUID(format, GUID_WICPixelFormat8bppIndexed);
+}
+
+// A palette picture has alpha when its palette does; any other when its
+// pixel format has an alpha channel.
+bool HasAlphaChannel(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame,
+                     const WICPixelFormatGUID& format) {
+    if (IsIndexed(format)) {
+        ComPtr<IWICPalette> palette;
+        BOOL alpha = FALSE;
+        return SUCCEEDED(factory->CreatePalette(palette.Out())) &&
+               SUCCEEDED(frame->CopyPalette(palette.Get())) &&
+               SUCCEEDED(palette->HasAlpha(&alpha)) && alpha;
+    }
+    ComPtr<IWICComponentInfo> info;
+    if (FAILED(factory->CreateComponentInfo(format, info.Out()))) {
+        return false;
+    }
+    ComPtr<IWICPixelFormatInfo2> formatInfo;
+    BOOL transparent = FALSE;
+    return SUCCEEDED(info->QueryInterface(IID_IWICPixelFormatInfo2,
+                                          reinterpret_cast<void**>(formatInfo.Out()))) &&
+           SUCCEEDED(formatInfo->SupportsTransparency(&transparent)) && transparent;
+}
+
+} // namespace
+
+namespace starter {
+
+bool DecodePictureFile(const std::string& path, Pixels& pixels, bool& hasAlpha) {
+    pixels = {};
+    hasAlpha = false;
+    const std::wstring widePath = Widen(path);
+    if (widePath.empty()) {
+        return false;
+    }
+    ComScope com;
+    if (!com.Usable()) {
+        return false;
+    }
+    ComPtr<IWICImagingFactory> factory;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out())))) {
+        return false;
+    }
+    ComPtr<IWICBitmapDecoder> decoder;
+    if (FAILED(factory->CreateDecoderFromFilename(widePath.c_str(), nullptr, GENERIC_READ,
+                                                  WICDecodeMetadataCacheOnDemand, decoder.Out()))) {
+        return false;
+    }
+    ComPtr<IWICBitmapFrameDecode> frame;
+    if (FAILED(decoder->GetFrame(0, frame.Out()))) {
+        return false;
+    }
+    UINT width = 0;
+    UINT height = 0;
+    WICPixelFormatGUID format = {};
+    if (FAILED(frame->GetSize(&width, &height)) || FAILED(frame->GetPixelFormat(&format)) ||
+        width > UINT(kMaxPictureSide) || height > UINT(kMaxPictureSide) ||
+        !SizeAllowed(int(width), int(height))) {
+        return false;
+    }
+    const bool alpha = HasAlphaChannel(factory.Get(), frame.Get(), format);
+    ComPtr<IWICFormatConverter> converter;
+    if (FAILED(factory->CreateFormatConverter(converter.Out())) ||
+        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
+                                     WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom))) {
+        return false;
+    }
+    Pixels decoded;
+    decoded.width = int(width);
+    decoded.height = int(height);
+    decoded.data.resize(size_t(width) * size_t(height));
+    const UINT stride = width * 4;
+    if (FAILED(converter->CopyPixels(nullptr, stride, stride * height,
+                                     reinterpret_cast<BYTE*>(decoded.data.data())))) {
+        return false;
+    }
+    pixels = std::move(decoded);
+    hasAlpha = alpha;
+    return true;
+}
+
+} // namespace starter

@@ -1,0 +1,243 @@
+// Making test pictures and reading pixels back.
+#include "picture_files.h"
+
+#include <wincodec.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "frame/st_api.h"
+
+namespace pictest {
+
+namespace {
+
+template <class T>
+void Put(std::string& out, T value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <class T>
+struct Released {
+    T* p = nullptr;
+    ~Released() {
+        if (p != nullptr) {
+            p->Release();
+        }
+    }
+};
+
+std::wstring Wide(const std::string& text) {
+    std::wstring out(text.size() + 1, L'\0');
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, out.data(), int(out.size()));
+    out.resize(n > 0 ? size_t(n - 1) : 0);
+    return out;
+}
+
+// One frame into a file; the frame's pixels come from `fill`.
+template <class Fill>
+bool Encode(const std::string& path, const GUID& container, int width, int height,
+            WICPixelFormatGUID format, Fill fill) {
+    // Balanced here, so tests still see the thread's own COM state.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    struct Uninit {
+        HRESULT hr;
+        ~Uninit() {
+            if (SUCCEEDED(hr))
+                CoUninitialize();
+        }
+    } uninit{com};
+    Released<IWICImagingFactory> factory;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IWICImagingFactory, reinterpret_cast<void**>(&factory.p))))
+        return false;
+    Released<IWICStream> stream;
+    Released<IWICBitmapEncoder> encoder;
+    Released<IWICBitmapFrameEncode> frame;
+    Released<IPropertyBag2> options;
+    const WICPixelFormatGUID wanted = format;
+    bool ok = SUCCEEDED(factory.p->CreateStream(&stream.p)) &&
+              SUCCEEDED(stream.p->InitializeFromFilename(Wide(path).c_str(), GENERIC_WRITE)) &&
+              SUCCEEDED(factory.p->CreateEncoder(container, nullptr, &encoder.p)) &&
+              SUCCEEDED(encoder.p->Initialize(stream.p, WICBitmapEncoderNoCache)) &&
+              SUCCEEDED(encoder.p->CreateNewFrame(&frame.p, &options.p)) &&
+              SUCCEEDED(frame.p->Initialize(options.p)) &&
+              SUCCEEDED(frame.p->SetSize(UINT(width), UINT(height))) &&
+              SUCCEEDED(frame.p->SetPixelFormat(&format)) && IsEqualGUID(format, wanted) &&
+              fill(factory.p, frame.p) && SUCCEEDED(frame.p->Commit()) &&
+              SUCCEEDED(encoder.p->Commit());
+    return ok;
+}
+
+} // namespace
+
+std::string Bmp24Bytes(const Image& image) {
+    const int stride = (image.width * 3 + 3) & ~3;
+    const std::uint32_t imageSize = std::uint32_t(stride * image.height);
+    std::string out;
+    Put<std::uint16_t>(out, 0x4D42); // "BM"
+    Put<std::uint32_t>(out, 54 + imageSize);
+    Put<std::uint32_t>(out, 0);
+    Put<std::uint32_t>(out, 54);
+    Put<std::uint32_t>(out, 40);
+    Put<std::int32_t>(out, image.width);
+    Put<std::int32_t>(out, image.height);
+    Put<std::uint16_t>(out, 1);
+    Put<std::uint16_t>(out, 24);
+    Put<std::uint32_t>(out, 0); // BI_RGB
+    Put<std::uint32_t>(out, imageSize);
+    Put<std::int32_t>(out, 2835);
+    Put<std::int32_t>(out, 2835);
+    Put<std::uint32_t>(out, 0);
+    Put<std::uint32_t>(out, 0);
+    for (int y = image.height - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = image.At(x, y);
+            out += char(p & 0xFF);
+            out += char((p >> 8) & 0xFF);
+            out += char((p >> 16) & 0xFF);
+        }
+        out.append(size_t(stride - image.width * 3), '\0');
+    }
+    return out;
+}
+
+bool WritePicture(const std::string& path, const Image& image, Container container,
+                  bool withAlpha) {
+    const bool png = container == Container::Png;
+    const WICPixelFormatGUID format =
+        png && withAlpha ? GUID_WICPixelFormat32bppBGRA : GUID_WICPixelFormat24bppBGR;
+    return Encode(path, png ? GUID_ContainerFormatPng : GUID_ContainerFormatJpeg, image.width,
+                  image.height, format, [&](IWICImagingFactory*, IWICBitmapFrameEncode* frame) {
+                      std::vector<BYTE> bytes;
+                      const int size = format == GUID_WICPixelFormat24bppBGR ? 3 : 4;
+                      const UINT stride = UINT((image.width * size + 3) & ~3);
+                      bytes.resize(size_t(stride) * size_t(image.height));
+                      for (int y = 0; y < image.height; ++y) {
+                          for (int x = 0; x < image.width; ++x) {
+                              const std::uint32_t p = image.At(x, y);
+                              std::memcpy(&bytes[size_t(y) * stride + size_t(x * size)], &p,
+                                          size_t(size));
+                          }
+                      }
+                      return SUCCEEDED(frame->WritePixels(UINT(image.height), stride,
+                                                          UINT(bytes.size()), bytes.data()));
+                  });
+}
+
+bool WritePalettePng(const std::string& path, int width, int height,
+                     const std::vector<std::uint32_t>& palette,
+                     const std::vector<std::uint8_t>& indexes) {
+    return Encode(
+        path, GUID_ContainerFormatPng, width, height, GUID_WICPixelFormat8bppIndexed,
+        [&](IWICImagingFactory* factory, IWICBitmapFrameEncode* frame) {
+            Released<IWICPalette> colours;
+            std::vector<WICColor> entries(palette.begin(), palette.end());
+            if (FAILED(factory->CreatePalette(&colours.p)) ||
+                FAILED(colours.p->InitializeCustom(entries.data(), UINT(entries.size()))) ||
+                FAILED(frame->SetPalette(colours.p)))
+                return false;
+            const UINT stride = UINT((width + 3) & ~3);
+            std::vector<BYTE> bytes(size_t(stride) * size_t(height), 0);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    bytes[size_t(y) * stride + size_t(x)] =
+                        indexes[size_t(y) * size_t(width) + size_t(x)];
+            return SUCCEEDED(
+                frame->WritePixels(UINT(height), stride, UINT(bytes.size()), bytes.data()));
+        });
+}
+
+Image ReadBitmap(HBITMAP bitmap) {
+    DIBSECTION section = {};
+    if (GetObjectA(bitmap, sizeof section, &section) == sizeof section &&
+        section.dsBm.bmBitsPixel == 32) {
+        GdiFlush();
+        Image image(section.dsBm.bmWidth, section.dsBm.bmHeight);
+        const bool bottomUp = section.dsBmih.biHeight > 0;
+        const auto* base = static_cast<const std::uint8_t*>(section.dsBm.bmBits);
+        for (int y = 0; y < image.height; ++y) {
+            const int row = bottomUp ? image.height - 1 - y : y;
+            std::memcpy(&image.At(0, y), base + size_t(row) * size_t(section.dsBm.bmWidthBytes),
+                        size_t(image.width) * 4);
+        }
+        return image;
+    }
+    BITMAP plain = {};
+    if (GetObjectA(bitmap, sizeof plain, &plain) != sizeof plain)
+        return {};
+    Image image(plain.bmWidth, plain.bmHeight);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = plain.bmWidth;
+    info.bmiHeader.biHeight = -plain.bmHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, UINT(plain.bmHeight), image.pixels.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    return image;
+}
+
+Canvas::Canvas(int width, int height, std::uint32_t fill) : width_(width), height_(height) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<std::uint32_t*>(bits);
+    for (int i = 0; bits_ != nullptr && i < width * height; ++i)
+        bits_[i] = fill;
+    dc_ = CreateCompatibleDC(nullptr);
+    old_ = SelectObject(dc_, bitmap_);
+}
+
+Canvas::~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+    DeleteObject(bitmap_);
+}
+
+std::uint32_t Canvas::At(int x, int y) const {
+    GdiFlush();
+    return bits_[size_t(height_ - 1 - y) * size_t(width_) + size_t(x)];
+}
+
+Image Canvas::Read() const {
+    Image image(width_, height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            image.At(x, y) = At(x, y);
+    return image;
+}
+
+tw::HostPicture Load(const std::string& path, int mode) {
+    tw::HostPicture picture = {};
+    picture.fileName = const_cast<char*>(path.c_str());
+    picture.mode = mode;
+    LoadImageEx(&picture);
+    picture.fileName = nullptr; // the name was the caller's, needed only during the call
+    return picture;
+}
+
+void Release(tw::HostPicture& picture) {
+    if (picture.stretchCopy == 0 && picture.bitmap != nullptr)
+        DeleteObject(static_cast<HBITMAP>(picture.bitmap));
+    FreePicture(&picture);
+    picture.kind = 0;
+}
+
+bool IsLiveObject(HANDLE handle) {
+    return handle != nullptr && GetObjectType(handle) != 0;
+}
+
+std::string Hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X", unsigned(value));
+    return text;
+}
+
+} // namespace pictest
