@@ -30,6 +30,8 @@ struct FaceState {
     bool isDaytime = false;
     std::string glyphs;   // the current glyph string
     std::string textTime; // the current text time
+    int decorativeFrame = 0; // advanced by every composition of the face
+    int weekDayIndex = 0;    // today's cell of the week-day strip, set on a change of date
 };
 
 // Advances the blink phases once and returns the glyph string of `time`.
