@@ -1,8 +1,8 @@
 #include "gdi_text_win.h"
 
-#include <windows.h>
-
 #include <cstring>
+
+#include "render/gdi_counted_win.h"
 
 namespace tw {
 
@@ -15,43 +15,46 @@ HFONT FontOf(const HostFont& font) {
 
 } // namespace
 
+GdiTextRasterizer::~GdiTextRasterizer() {
+    CountedDeleteDC(ledger_, dc_);
+}
+
+HDC GdiTextRasterizer::Context() {
+    if (dc_ == nullptr)
+        dc_ = CountedMemoryDC(ledger_, nullptr);
+    return dc_;
+}
+
 TextSize GdiTextRasterizer::Measure(const std::string& text, const HostFont& font, unsigned flags) {
-    HDC dc = CreateCompatibleDC(nullptr);
+    HDC dc = Context();
+    if (dc == nullptr)
+        return {};
     HGDIOBJ old = SelectObject(dc, FontOf(font));
     RECT r = {0, 0, 0, 0};
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | flags);
     SelectObject(dc, old);
-    DeleteDC(dc);
     return {r.right - r.left, r.bottom - r.top};
 }
 
 void GdiTextRasterizer::Render(const std::string& text, const HostFont& font, unsigned flags,
                                Pixel* pixels, int width, int height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height; // bottom-up, as the filter expects
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    HDC dc = Context();
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = dc != nullptr ? CountedDib(ledger_, width, height, &bits) : nullptr;
     if (bitmap == nullptr)
         return;
-    HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
     HGDIOBJ oldFont = SelectObject(dc, FontOf(font));
-    std::memset(bits, 0, static_cast<std::size_t>(width) * height * 4);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(255, 255, 255));
     RECT r = {0, 0, width, height};
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
     GdiFlush();
-    std::memcpy(pixels, bits, static_cast<std::size_t>(width) * height * 4);
+    std::memcpy(pixels, bits,
+                static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBitmap);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
+    CountedDeleteBitmap(ledger_, bitmap);
 }
 
 } // namespace tw

@@ -1,0 +1,53 @@
+// The canvas over a device context: pictures through the host's drawing,
+// cells and text pixels blended with drawpng, rectangles with the plugin's
+// brushes and pen. Everything it makes is counted in the ledger and freed
+// by the time it is destroyed.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "render/canvas_port.h"
+#include "render/gdi_ledger.h"
+
+namespace tw {
+
+class DcCanvas final : public Canvas {
+public:
+    // `stretchWork` is the work record stretched pictures are made in (the
+    // kerning skin's work copy); without one nothing is stretched.
+    DcCanvas(HDC dc, GdiLedger& ledger, HostValue stretchContext, HostPicture* stretchWork);
+    ~DcCanvas() override;
+    DcCanvas(const DcCanvas&) = delete;
+    DcCanvas& operator=(const DcCanvas&) = delete;
+
+    // Brushes and a pen made at start, used for their colours; not freed here.
+    void LendBrush(HBRUSH brush, COLORREF colour);
+    void LendPen(HPEN pen, COLORREF colour);
+
+    void DrawPicture(const HostPicture& picture, int x, int y) override;
+    void DrawPictureCell(const HostPicture& picture, int x, int y, int cell,
+                         int cellWidth) override;
+    void DrawStretched(const HostPicture& picture, int x, int y, int width, int height) override;
+    void Rectangle(const HostRect& rect, std::uint32_t fill, std::uint32_t outline) override;
+    void FillRect(const HostRect& rect, std::uint32_t colour) override;
+    void DrawAlphaPixels(const Pixel* pixels, int width, int height, int x, int y) override;
+
+private:
+    struct Tool {
+        HGDIOBJ handle;
+        COLORREF colour;
+        bool owned;
+        bool pen;
+    };
+    HGDIOBJ ToolFor(COLORREF colour, bool pen);
+
+    HDC dc_;
+    GdiLedger& ledger_;
+    HostValue stretchContext_;
+    HostPicture* stretchWork_;
+    std::vector<Tool> tools_;
+};
+
+} // namespace tw
