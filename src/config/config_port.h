@@ -19,6 +19,12 @@ public:
     // OpenCFGw + FindSection(section, 1); EndWrite makes the writes durable.
     virtual bool BeginWrite(const char* section) = 0;
     virtual bool EndWrite() = 0;
+    // FindSection(section, 0) inside an open read batch: later reads go
+    // there. A port without it reopens the batch on the other section.
+    virtual void SelectSection(const char* section) {
+        EndRead();
+        BeginRead(section);
+    }
 
     // A missing or malformed value yields the default, or leaves the record.
     virtual std::int32_t ReadInt(const char* key, std::int32_t defaultValue) = 0;

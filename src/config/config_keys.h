@@ -1,0 +1,16 @@
+// The plain keys of the plugin's section, keys 1 to 93 in the order of the
+// load, each range check right after its read except the three that wait
+// until the configuration is closed.
+#pragma once
+
+#include "config/clock_config.h"
+#include "config/config_port.h"
+
+namespace tw {
+
+void ReadClockKeys(ClockConfig& config, ConfigPort& cfg);
+
+// "Show Build-in Calendar", "Calendar Z-Order" and "Week Start At".
+void ApplyDeferredChecks(ClockConfig& config);
+
+} // namespace tw

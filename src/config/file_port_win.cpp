@@ -1,0 +1,16 @@
+#include "config/file_port_win.h"
+
+#include "frame/frame_utilities_win.h"
+#include "frame/st_api.h"
+
+namespace tw {
+
+bool HostFilePort::FileExists(const char* path) {
+    return ::FileExists(path) != FALSE;
+}
+
+std::string HostFilePort::PluginFilePath(std::string_view name) {
+    return tw::PluginFilePath(host_, name);
+}
+
+} // namespace tw

@@ -1,0 +1,26 @@
+// The loader's plausibility checks: features that can't work are switched
+// off, the user is told, and the correction is stored so the next start is
+// silent. The ghost lock in the taskbar is corrected in memory only.
+#pragma once
+
+#include "config/clock_config.h"
+#include "config/config_port.h"
+#include "config/message_port.h"
+#include "config/skin_set.h"
+
+namespace tw {
+
+extern const char kNoCalendarPictureMessage[];
+extern const char kThemeTooLargeMessage[];
+
+// A calendar without its background picture is switched off.
+void CheckCalendarPicture(ClockConfig& config, const SkinSet& skins, ConfigPort& cfg,
+                          MessagePort& messages);
+
+// A face more than 1.2 times as tall as the taskbar leaves the taskbar.
+void CheckTaskbarFit(ClockConfig& config, ConfigPort& cfg, MessagePort& messages);
+
+// A click-through clock in the taskbar could never be reached again.
+void CorrectGhostInTaskbar(ClockConfig& config);
+
+} // namespace tw
