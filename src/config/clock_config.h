@@ -8,6 +8,7 @@
 
 #include "config/config_names.h"
 #include "frame/TorvaneSDK.h"
+#include "render/face_geometry_record.h"
 
 namespace tw {
 
@@ -171,6 +172,7 @@ struct ClockConfig {
     std::string alarmListPath; // "Alarms.plc" in the plugins folder
     std::int32_t clockWidth = 0;
     std::int32_t clockHeight = 0;
+    FaceGeometry faceGeometry; // the face's layout beside its size
 };
 
 // Applies a range check: a value outside min..max becomes the replacement.

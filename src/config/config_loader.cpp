@@ -60,15 +60,16 @@ void ReadConfiguration(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServic
 }
 
 // Step 15: the text time is measured with the font at its own size.
-void SizeFace(ClockConfig& c, const SkinSet& s, FontPort& fonts) {
-    if (!c.showTextTime) {
-        ComputeFaceGeometry(c, s, nullptr);
-        return;
+void SizeFace(ClockConfig& c, const SkinSet& s, LoadServices& io) {
+    TextSize extent{};
+    if (c.showTextTime) {
+        PrepareTextTimeFormat(c.timeFormat);
+        MakeMeasureFont(c, io.fonts);
+        if (io.faceText != nullptr)
+            extent = MeasureTextLine(c, io.faceText->text, io.faceText->locale, io.faceText->now);
+        ReleaseMeasureFont(c, io.fonts);
     }
-    PrepareTextTimeFormat(c.timeFormat);
-    MakeMeasureFont(c, fonts);
-    ComputeFaceGeometry(c, s, &c.measureFont);
-    ReleaseMeasureFont(c, fonts);
+    c.faceGeometry = ComputeFaceGeometry(c, s, extent);
 }
 
 } // namespace
@@ -100,12 +101,13 @@ void LoadClockConfig(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServices
         ApplyFallbackLook(c);
 
     // 15-16. The calendar message comes before the taskbar message.
-    SizeFace(c, s, io.fonts);
+    SizeFace(c, s, io);
     CheckCalendarPicture(c, s, io.config, io.messages);
 
     // 17-18.
     c.taskbarThickness = TaskbarThickness(io.hostSettings);
     CheckTaskbarFit(c, io.config, io.messages);
+    ApplyTaskbarGeometry(c, c.faceGeometry);
     CorrectGhostInTaskbar(c);
 
     // 19-20.

@@ -12,6 +12,7 @@
 #include "config/picture_port.h"
 #include "config/skin_set.h"
 #include "frame/TorvaneSDK.h"
+#include "render/face_geometry.h"
 
 namespace tw {
 
@@ -23,6 +24,7 @@ struct LoadServices {
     FilePort& files;
     PicturePort& pictures;
     FontPort& fonts;
+    FaceTextSample* faceText = nullptr; // measures the text line; none: it takes no room
 };
 
 // Fills the three records afresh. Every correction stays in memory except

@@ -114,7 +114,7 @@ FaceGeometry ComputeFaceGeometry(ClockConfig& c, const SkinSet& s, TextSize text
 void ApplyTaskbarGeometry(ClockConfig& c, FaceGeometry& g) {
     g.taskbarCentring = 0;
     if (c.clockZOrder == 3 && c.taskbarThickness > c.clockHeight)
-        g.taskbarCentring = (c.taskbarThickness - c.clockHeight) / 2;
+        g.taskbarCentring = SaturateToInt32((Wide{c.taskbarThickness} - c.clockHeight) / 2);
     for (std::int32_t* offset : {&c.offsetY, &c.textOffsetY, &c.alarmOffsetY, &c.chimeOffsetY,
                                  &c.dayNightOffsetY, &c.weekOffsetY, &c.decOffsetY})
         *offset = SaturatingAdd(*offset, g.taskbarCentring);
@@ -133,16 +133,6 @@ TextSize MeasureTextLine(const ClockConfig& c, TextRasterizer& text, LocalePort&
             ch = '*';
     }
     return text.Measure(line, c.measureFont, 0);
-}
-
-void ComputeFaceGeometry(ClockConfig& c, const SkinSet& s, const HostFont*) {
-    if (IsLoaded(s.main)) {
-        c.clockWidth = std::max(c.clockWidth, s.main.width);
-        c.clockHeight = std::max(c.clockHeight, s.main.height);
-    } else {
-        c.clockWidth = 120;
-        c.clockHeight = 40;
-    }
 }
 
 } // namespace tw

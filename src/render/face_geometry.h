@@ -23,14 +23,18 @@ FaceGeometry ComputeFaceGeometry(ClockConfig& config, const SkinSet& skins, Text
 // the clock out of the taskbar.
 void ApplyTaskbarGeometry(ClockConfig& config, FaceGeometry& geometry);
 
+// What the load measures the text line with: the moment of the start, the
+// locale's texts and the text rasteriser.
+struct FaceTextSample {
+    TextRasterizer& text;
+    LocalePort& locale;
+    LocalTime now;
+};
+
 // The text line as the face is sized for it: the prepared format applied
 // to `now` with the colon shown, measured with `measureFont` (the
 // configured size) and the text line's layout flags.
 TextSize MeasureTextLine(const ClockConfig& config, TextRasterizer& text, LocalePort& locale,
                          const LocalTime& now);
-
-// The loader's call at its step 15, kept until it passes a measured text
-// line: the size as before, without the layout.
-void ComputeFaceGeometry(ClockConfig& config, const SkinSet& skins, const HostFont* measureFont);
 
 } // namespace tw

@@ -28,8 +28,9 @@ TEST(LoadClockConfig, FreshConfigurationFallsBackToAPlainTextClock) {
     EXPECT_EQ(c.borderColor, 0xFF0000u);
     EXPECT_EQ(c.offsetX, 0);
     EXPECT_EQ(c.offsetY, 0);
-    EXPECT_EQ(c.clockWidth, 120);
-    EXPECT_EQ(c.clockHeight, 40);
+    // "10:08:09 am" measured 77 x 13, with room for the shadow: 77 + 19 + 1, 13 + 3 + 1.
+    EXPECT_EQ(c.clockWidth, 97);
+    EXPECT_EQ(c.clockHeight, 17);
     EXPECT_EQ(c.alarmListPath, "C:\\Torvane\\Plugins\\Alarms.plc");
     EXPECT_TRUE(rig.files.Checks().empty()); // empty names are never looked for
     // The fallback is in memory only; the calendar switch is stored.

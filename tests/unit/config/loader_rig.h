@@ -13,6 +13,8 @@
 #include "fakes/fake_fonts.h"
 #include "fakes/fake_messages.h"
 #include "fakes/fake_pictures.h"
+#include "fakes/recording_canvas.h"
+#include "render/locale_tables.h"
 
 namespace tw::testing {
 
@@ -23,6 +25,10 @@ struct LoaderRig {
     fakes::FakePictures pictures;
     fakes::FakeFonts fonts;
     HostSettingsRecord hostSettings{};
+    // The text line is measured at 7 x 13 pixels a character, at 10:08:09.
+    fakes::BlockTextRasterizer text{7, 13};
+    TableLocale locale{LocaleLanguage::English};
+    FaceTextSample faceText{text, locale, LocalTime{2026, 12, 18, 5, 10, 8, 9}};
     // Large records live on the heap, so a test may hold several rigs.
     std::unique_ptr<ClockConfig> config = std::make_unique<ClockConfig>();
     std::unique_ptr<SkinSet> skins = std::make_unique<SkinSet>();
@@ -69,7 +75,7 @@ struct LoaderRig {
     }
 
     void Load() {
-        LoadServices services{cfg, messages, &hostSettings, files, pictures, fonts};
+        LoadServices services{cfg, messages, &hostSettings, files, pictures, fonts, &faceText};
         LoadClockConfig(*config, *skins, *alarms, services);
     }
 
