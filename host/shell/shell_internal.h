@@ -29,6 +29,7 @@ constexpr size_t kHostTextLimit = 263;
 
 // The shell's own messages and timers.
 constexpr UINT kMsgTrayChanged = WM_APP + 1; // to the taskbar: the tray list changed
+constexpr UINT kMsgRestack = WM_APP + 2;     // to the desktop: back to the bottom
 constexpr UINT_PTR kRunTimer = 1;            // host window: the end of a timed run
 constexpr UINT_PTR kNoticeTimer = 1;         // notice window: time to go
 constexpr DWORD kNoticeMs = 8000;

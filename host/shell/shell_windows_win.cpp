@@ -51,6 +51,13 @@ LRESULT KeepAtBottom(HWND window, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(window, WM_WINDOWPOSCHANGING, wParam, lParam);
 }
 
+// The desktop back at the bottom and the taskbar on top, after the desktop
+// was made active.
+void Restack(Shell& s) {
+    SetWindowPos(s.desktop, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(s.taskbar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 // A new screen size: the desktop and the taskbar follow it.
 void OnDisplayChange(Shell& s) {
     const int width = GetSystemMetrics(SM_CXSCREEN);
@@ -176,6 +183,22 @@ LRESULT CALLBACK DesktopWindowProc(HWND window, UINT message, WPARAM wParam, LPA
             }
             break;
         case WM_WINDOWPOSCHANGING: return KeepAtBottom(window, wParam, lParam);
+        case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+        case WM_ACTIVATE:
+            if (s != nullptr && LOWORD(wParam) != WA_INACTIVE) {
+                // Wine makes the desktop active when the last window in front
+                // of it closes, and then shows it over the taskbar: the
+                // taskbar takes the activation, as a shell's taskbar does.
+                SetForegroundWindow(s->taskbar);
+                PostMessageA(window, kMsgRestack, 0, 0);
+                return 0;
+            }
+            break;
+        case kMsgRestack:
+            if (s != nullptr) {
+                Restack(*s);
+            }
+            return 0;
         case WM_RBUTTONUP:
             if (s != nullptr) {
                 ShowShellMenu(*s, window);

@@ -175,6 +175,13 @@ TEST(ShellPlugin, InATimedRunAMessageBoxNobodyAnswersGetsItsDefaultButton) {
     FakePlugin fake;
     fake.State().dock = false;
     ASSERT_TRUE(shell::LoadPlugin(shell, FakePlugin::Path()));
+    // The hardest case for the screen afterwards: the mouse on the tray icon,
+    // its tip showing.
+    RECT cell;
+    ASSERT_TRUE(shell::TrayIconRect(shell, fake.State().window, kFakeTrayId, &cell));
+    SetCursorPos((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    EXPECT_TRUE(harness::PumpUntil(
+        [&] { return IsWindowVisible(shell::TipWindow(shell)) != FALSE; }, 5000));
     const int answer = fake.ShowMessageBox("Будильник не найден.\r\nИзвините!", "FakePlugin",
                                            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TOPMOST);
     EXPECT_EQ(answer, IDNO);
@@ -192,6 +199,11 @@ TEST(ShellPlugin, InATimedRunAMessageBoxNobodyAnswersGetsItsDefaultButton) {
         answered[0].find("-> IDNO: nobody answered within 2 s, the default button was pressed"),
         std::string::npos)
         << answered[0];
+    // The box has gone: the taskbar is still on the screen.
+    const RECT dock = shell::DockArea(shell);
+    const POINT middle = {(dock.left + dock.right) / 2, (dock.top + dock.bottom) / 2};
+    EXPECT_TRUE(harness::WaitForPixel(middle.x, middle.y, RGB(0x1F, 0x23, 0x2A), 0, 5000))
+        << harness::ColorText(harness::ScreenPixel(middle.x, middle.y));
     shell::UnloadPlugin(shell);
 }
 
