@@ -1,0 +1,13 @@
+// "YYYY-MM-DD HH:MM:SS" on the command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "render/local_time.h"
+
+namespace tools {
+
+std::optional<tw::LocalTime> ParseMoment(const std::string& text);
+
+} // namespace tools
