@@ -9,8 +9,21 @@
 
 namespace tw {
 
-DcCanvas::DcCanvas(HDC dc, GdiLedger& ledger, HostValue stretchContext, HostPicture* stretchWork)
-    : dc_(dc), ledger_(ledger), stretchContext_(stretchContext), stretchWork_(stretchWork) {}
+DcCanvas::DcCanvas(HDC dc, GdiLedger& ledger, HostValue stretchContext, HostPicture* stretchWork,
+                   StretchCache* cache)
+    : dc_(dc), ledger_(ledger), stretchContext_(stretchContext), stretchWork_(stretchWork),
+      cache_(cache) {
+    DIBSECTION dib = {};
+    HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
+    if (bitmap != nullptr && GetObjectA(bitmap, sizeof dib, &dib) == sizeof dib &&
+        dib.dsBm.bmBitsPixel == 32 && dib.dsBm.bmBits != nullptr && dib.dsBmih.biHeight > 0)
+        target_ = {static_cast<Pixel*>(dib.dsBm.bmBits), dib.dsBm.bmWidth, dib.dsBm.bmHeight};
+}
+
+bool DcCanvas::Blendable(const HostPicture& p) const {
+    return target_.pixels != nullptr && p.kind == kPictureAlpha && p.mask == nullptr &&
+           p.bits != nullptr && p.width > 0 && p.height > 0;
+}
 
 DcCanvas::~DcCanvas() {
     for (const Tool& t : tools_) {
@@ -42,18 +55,47 @@ HGDIOBJ DcCanvas::ToolFor(COLORREF colour, bool pen) {
 }
 
 void DcCanvas::DrawPicture(const HostPicture& picture, int x, int y) {
-    ::DrawPicture(dc_, dc_, x, y, &picture);
+    if (!Blendable(picture)) {
+        ::DrawPicture(dc_, dc_, x, y, &picture);
+        return;
+    }
+    GdiFlush();
+    BlendPremultiplied(target_, x, y,
+                       {static_cast<const Pixel*>(picture.bits), picture.width, picture.height}, 0,
+                       picture.width);
 }
 
 void DcCanvas::DrawPictureCell(const HostPicture& picture, int x, int y, int cell, int cellWidth) {
-    DrawPictureCellOn(dc_, ledger_, picture, x, y, cell, cellWidth);
+    if (!Blendable(picture) || cellWidth <= 0) {
+        DrawPictureCellOn(dc_, ledger_, picture, x, y, cell, cellWidth);
+        return;
+    }
+    GdiFlush();
+    BlendPremultiplied(target_, x, y,
+                       {static_cast<const Pixel*>(picture.bits), picture.width, picture.height},
+                       cell * cellWidth, cellWidth);
 }
 
 void DcCanvas::DrawStretched(const HostPicture& picture, int x, int y, int width, int height) {
     if (stretchWork_ == nullptr || width <= 0 || height <= 0)
         return;
-    if (StretchSkin(stretchContext_, stretchWork_, &picture, width, height))
-        ::DrawPicture(dc_, dc_, x, y, stretchWork_);
+    HostPicture* work = stretchWork_;
+    if (cache_ != nullptr) {
+        HostPicture* records[2] = {stretchWork_, &cache_->spare};
+        const StretchKey key{picture.bitmap, width, height};
+        int slot = key == cache_->keys[0] ? 0 : key == cache_->keys[1] ? 1 : -1;
+        if (slot < 0) {
+            slot = cache_->next;
+            cache_->next = 1 - slot;
+            cache_->keys[slot] = key;
+        }
+        work = records[slot];
+    }
+    // Cheap when the record already holds this size.
+    if (StretchSkin(stretchContext_, work, &picture, width, height))
+        DrawPicture(*work, x, y);
+    else if (cache_ != nullptr)
+        cache_->keys[work == stretchWork_ ? 0 : 1] = {};
 }
 
 void DcCanvas::Rectangle(const HostRect& r, std::uint32_t fill, std::uint32_t outline) {
@@ -77,6 +119,11 @@ void DcCanvas::FillRect(const HostRect& r, std::uint32_t colour) {
 }
 
 void DcCanvas::DrawAlphaPixels(const Pixel* pixels, int width, int height, int x, int y) {
+    if (target_.pixels != nullptr) {
+        GdiFlush();
+        BlendStraight(target_, x, y, {pixels, width, height});
+        return;
+    }
     void* bits = nullptr;
     HBITMAP bitmap = CountedDib(ledger_, width, height, &bits);
     if (bitmap == nullptr)

@@ -2,6 +2,11 @@
 // cells and text pixels blended with drawpng, rectangles with the plugin's
 // brushes and pen. Everything it makes is counted in the ledger and freed
 // by the time it is destroyed.
+//
+// When the context holds a 32-bit DIB section, pictures with their own
+// premultiplied pixels (and the text pixels) are blended straight into it
+// in memory: the same arithmetic, without a device context per picture,
+// which costs more than the blending itself.
 #pragma once
 
 #include <windows.h>
@@ -10,14 +15,18 @@
 
 #include "render/canvas_port.h"
 #include "render/gdi_ledger.h"
+#include "render/pixel_blend.h"
+#include "render/stretch_cache.h"
 
 namespace tw {
 
 class DcCanvas final : public Canvas {
 public:
     // `stretchWork` is the work record stretched pictures are made in (the
-    // kerning skin's work copy); without one nothing is stretched.
-    DcCanvas(HDC dc, GdiLedger& ledger, HostValue stretchContext, HostPicture* stretchWork);
+    // kerning skin's work copy), with `cache` the second one beside it;
+    // without a work record nothing is stretched.
+    DcCanvas(HDC dc, GdiLedger& ledger, HostValue stretchContext, HostPicture* stretchWork,
+             StretchCache* cache = nullptr);
     ~DcCanvas() override;
     DcCanvas(const DcCanvas&) = delete;
     DcCanvas& operator=(const DcCanvas&) = delete;
@@ -42,12 +51,16 @@ private:
         bool pen;
     };
     HGDIOBJ ToolFor(COLORREF colour, bool pen);
+    // The picture's own premultiplied pixels, when it has them.
+    bool Blendable(const HostPicture& picture) const;
 
     HDC dc_;
     GdiLedger& ledger_;
     HostValue stretchContext_;
     HostPicture* stretchWork_;
+    StretchCache* cache_;
     std::vector<Tool> tools_;
+    PixelBuffer target_; // the context's DIB pixels; none: everything goes through GDI
 };
 
 } // namespace tw

@@ -1,0 +1,64 @@
+// One frame of the clock on each output path: layered (the canvas picture
+// sent with per-pixel alpha), painted over the desktop backdrop (region and
+// plain windows), and docked over the taskbar skin.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "config/clock_config.h"
+#include "config/skin_set.h"
+#include "frame/TorvaneSDK.h"
+#include "render/face_geometry_record.h"
+#include "render/gdi_ledger.h"
+#include "render/glyph_string.h"
+#include "render/stretch_cache.h"
+
+namespace tw {
+
+// Everything a frame of the clock reads, and the state it advances.
+struct ClockFrame {
+    const ClockConfig& config;
+    SkinSet& skins; // the canvas and the stretch work copies are drawn into
+    const FaceGeometry& geometry;
+    FaceState& face;
+    GdiLedger& ledger;
+    const HostInfo& host;
+    bool alarmArmed = false;             // the alarm icon may show
+    bool anyAlarmRinging = false;        // for a glyph string built before the first tick
+    void* updateLayeredWindow = nullptr; // user32's entry point, found at start
+    HBRUSH backgroundBrush = nullptr;    // made at start; lent to the canvas
+    HBRUSH borderBrush = nullptr;
+    HPEN borderPen = nullptr;
+    StretchCache* stretch = nullptr; // the second stretch work record
+};
+
+// ComposeFace into dc; the glyph string is built first when there is none yet.
+void ComposeClockFace(ClockFrame& frame, HDC dc, const HostRect& client, bool mainIsCanvas);
+
+// One frame of a layered window: the spare copy over the canvas, `draw` on
+// the canvas, the window validated, then UpdateLayeredWindow at (x, y) with
+// the constant alpha of `transparency`. The size is cut to the canvas.
+bool UpdateLayered(GdiLedger& ledger, void* updateLayeredWindow, HWND window, int x, int y,
+                   int width, int height, HostPicture& canvas, const HostPicture& spare,
+                   int transparency, const std::function<void(HDC)>& draw);
+
+// The clock's layered frame at ("XPos", "YPos").
+bool UpdateLayeredClock(ClockFrame& frame, HWND window);
+
+// WM_PAINT outside the taskbar: the backdrop behind the window (unless the
+// window is layered), the face, one copy to the window.
+void PaintClockFrame(ClockFrame& frame, HWND window, HDC dc, bool layered);
+
+// WM_PAINT in the taskbar: the taskbar skin, the face, the skin's glass.
+void PaintClockTaskbarFrame(ClockFrame& frame, HWND window, HDC dc);
+
+// The stop: the stretch work record of our own goes back to the host.
+void ReleaseStretchCache(StretchCache& cache);
+
+// The region path: the window's shape from the picture's alpha (alpha 3 and
+// up is inside) or from its mask (white is outside).
+bool SetPictureRegion(GdiLedger& ledger, HWND window, const HostPicture& picture, bool hasAlpha);
+
+} // namespace tw

@@ -1,0 +1,40 @@
+// Blending premultiplied 32-bit pixels in memory, as AlphaBlend does with
+// per-pixel alpha: out = source + target x (255 - source alpha) / 255 on
+// every channel. Both buffers are bottom-up, as DIB sections hold them.
+#pragma once
+
+#include <cstdint>
+
+#include "render/canvas_port.h"
+
+namespace tw {
+
+struct PixelBuffer {
+    Pixel* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+struct PixelSource {
+    const Pixel* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// (x + 127) / 255 for 0 <= x <= 255 * 255, without the division.
+constexpr std::uint32_t DivideBy255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Blends columns sourceX .. sourceX + width - 1 of the source, all its
+// rows, with their top left at (x, y) of the target (y counted from the
+// top). Whatever falls outside either buffer is cut off.
+void BlendPremultiplied(PixelBuffer target, int x, int y, PixelSource source, int sourceX,
+                        int width);
+
+// The same for straight-alpha pixels, premultiplied on the way as the
+// host's PreAlpha does.
+void BlendStraight(PixelBuffer target, int x, int y, PixelSource source);
+
+} // namespace tw

@@ -1,0 +1,81 @@
+#include "render/pixel_blend.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tw {
+namespace {
+
+// A target of w x h filled with one pixel; At reads screen coordinates.
+struct Target {
+    int width, height;
+    std::vector<Pixel> pixels;
+    Target(int w, int h, Pixel fill) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
+    PixelBuffer Buffer() { return {pixels.data(), width, height}; }
+    Pixel At(int x, int y) const { return pixels[std::size_t(height - 1 - y) * width + x]; }
+};
+
+TEST(DivideBy255, RoundsAsTheDivisionDoesForEveryProduct) {
+    for (std::uint32_t x = 0; x <= 255u * 255u; ++x)
+        ASSERT_EQ(DivideBy255(x), (x + 127) / 255) << x;
+}
+
+TEST(BlendPremultiplied, OverTheTargetWithRounding) {
+    struct Case {
+        Pixel source, target, out;
+    } cases[] = {
+        {0xFF102030, 0xFFFFFFFF, 0xFF102030}, // opaque replaces
+        {0x00000000, 0xFF445566, 0xFF445566}, // transparent keeps
+        // Half-transparent red over blue: 128 + 0, 0 + 0, 0 + 255 x 127 / 255.
+        {0x80800000, 0xFF0000FF, 0xFF80007F},
+        {0x40202020, 0x00000000, 0x40202020},
+        // Additive premultiplied colour with alpha 0 still adds, capped at 255.
+        {0x00100000, 0xFFF80000, 0xFFFF0000},
+    };
+    for (const Case& c : cases) {
+        Target t(1, 1, c.target);
+        Pixel s = c.source;
+        BlendPremultiplied(t.Buffer(), 0, 0, {&s, 1, 1}, 0, 1);
+        EXPECT_EQ(t.At(0, 0), c.out) << std::hex << c.source << " over " << c.target;
+    }
+}
+
+TEST(BlendPremultiplied, PlacesACellBottomUpAndCutsAtTheEdges) {
+    // A 4 x 2 source: top row 1 2 3 4, bottom row 5 6 7 8 (memory holds the bottom first).
+    const Pixel source[] = {0xFF000005, 0xFF000006, 0xFF000007, 0xFF000008,
+                            0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004};
+    Target t(3, 3, 0);
+    // Columns 1..2 at (2, 1): only column 1 fits, on screen rows 1 and 2.
+    BlendPremultiplied(t.Buffer(), 2, 1, {source, 4, 2}, 1, 2);
+    EXPECT_EQ(t.At(2, 1), 0xFF000002u);
+    EXPECT_EQ(t.At(2, 2), 0xFF000006u);
+    EXPECT_EQ(t.At(1, 1), 0u);
+    EXPECT_EQ(t.At(2, 0), 0u);
+
+    // Above and left of the target: only the bottom-right pixel lands at (0, 0).
+    Target u(2, 2, 0);
+    BlendPremultiplied(u.Buffer(), -3, -1, {source, 4, 2}, 0, 4);
+    EXPECT_EQ(u.At(0, 0), 0xFF000008u);
+    EXPECT_EQ(u.At(1, 0), 0u);
+    EXPECT_EQ(u.At(0, 1), 0u);
+
+    // Nothing at all far outside, or with columns beyond the source.
+    Target v(2, 2, 0);
+    BlendPremultiplied(v.Buffer(), 2147483000, 5, {source, 4, 2}, 0, 4);
+    BlendPremultiplied(v.Buffer(), 0, 0, {source, 4, 2}, 4, 4);
+    BlendPremultiplied(v.Buffer(), 0, 0, {source, 4, 2}, -1, 4);
+    for (Pixel p : v.pixels)
+        EXPECT_EQ(p, 0u);
+}
+
+TEST(BlendStraight, PremultipliesAsPreAlphaDoes) {
+    // White at alpha 128 over black: (255 x 128 + 127) / 255 = 128.
+    Target t(1, 1, 0xFF000000);
+    Pixel s = 0x80FFFFFF;
+    BlendStraight(t.Buffer(), 0, 0, {&s, 1, 1});
+    EXPECT_EQ(t.At(0, 0), 0xFF808080u);
+}
+
+} // namespace
+} // namespace tw
