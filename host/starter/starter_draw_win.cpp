@@ -282,7 +282,7 @@ ST_API BOOL __stdcall StretchSkin(tw::HostValue, tw::HostPicture* target,
                 for (std::uint32_t& pixel : mask.data) {
                     pixel = (pixel >> 24) == 0 ? 0xFFFFFFFFu : 0xFF000000u;
                 }
-                record.mask = starter::CreatePixelBitmap(mask, nullptr);
+                record.mask = starter::CreatePixelBitmap(mask, &record.maskBits);
             }
         }
         // A picture of its own given as the target is released first.

@@ -57,16 +57,6 @@ void DeleteOwnBitmap(HBITMAP bitmap, const void* bits) {
     }
 }
 
-void DeleteOwnBitmap(HBITMAP bitmap) {
-    if (bitmap == nullptr || GetObjectType(bitmap) != OBJ_BITMAP) {
-        return;
-    }
-    DIBSECTION section = {};
-    if (GetObjectA(bitmap, sizeof section, &section) == sizeof section) {
-        DeleteOwnBitmap(bitmap, section.dsBm.bmBits);
-    }
-}
-
 void ReleaseRecord(starter::PictureRecord& record);
 
 void ReleaseGlass(tw::HostPicture& glass) {
@@ -79,7 +69,7 @@ void ReleaseGlass(tw::HostPicture& glass) {
 
 void ReleaseRecord(starter::PictureRecord& record) {
     DeleteOwnBitmap(record.bitmap, record.bits);
-    DeleteOwnBitmap(record.mask);
+    DeleteOwnBitmap(record.mask, record.maskBits);
     if (record.glass) {
         ReleaseGlass(*record.glass);
     }
@@ -258,7 +248,7 @@ bool MakePicture(Pixels pixels, bool hasAlpha, tw::HostPicture& picture,
     PictureRecord record;
     record.bitmap = CreatePixelBitmap(pixels, &record.bits);
     if (!hasAlpha && record.bitmap != nullptr) {
-        record.mask = CreatePixelBitmap(mask, nullptr);
+        record.mask = CreatePixelBitmap(mask, &record.maskBits);
     }
     if (record.bitmap == nullptr || (!hasAlpha && record.mask == nullptr)) {
         if (glass) {

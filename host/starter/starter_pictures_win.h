@@ -89,6 +89,7 @@ struct PictureRecord {
     HBITMAP bitmap = nullptr;
     void* bits = nullptr;
     HBITMAP mask = nullptr;
+    void* maskBits = nullptr;
     std::unique_ptr<tw::HostPicture> glass; // three-part skins: drawn after the face
     // Stretch copies: what they were made from, so the same request is free.
     std::uint32_t sourceId = 0;

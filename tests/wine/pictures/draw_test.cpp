@@ -463,7 +463,6 @@ TEST(BitmapToRegion, FromALoadedPicturesMask) {
     pictest::Release(p);
 }
 
-
 // The shell composes its desktop once; a window's backdrop is its piece of
 // that picture, pixel for pixel, and the colour beyond it.
 TEST(DrawSkin, BackdropCopiesTheShellsDesktopPicture) {
