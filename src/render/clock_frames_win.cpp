@@ -19,20 +19,6 @@ namespace {
 using UpdateLayeredWindowFunction = BOOL(WINAPI*)(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF,
                                                   BLENDFUNCTION*, DWORD);
 
-LocalTime Now() {
-    SYSTEMTIME s;
-    GetLocalTime(&s);
-    LocalTime t;
-    t.year = s.wYear;
-    t.month = s.wMonth;
-    t.day = s.wDay;
-    t.dayOfWeek = s.wDayOfWeek;
-    t.hour = s.wHour;
-    t.minute = s.wMinute;
-    t.second = s.wSecond;
-    return t;
-}
-
 HostRect ClientOf(HWND window) {
     RECT r = {};
     GetClientRect(window, &r);
@@ -77,8 +63,22 @@ void PaintBackdrop(const HostInfo& host, HDC dc, HWND window) {
 
 } // namespace
 
+LocalTime CurrentLocalTime() {
+    SYSTEMTIME s;
+    GetLocalTime(&s);
+    LocalTime t;
+    t.year = s.wYear;
+    t.month = s.wMonth;
+    t.day = s.wDay;
+    t.dayOfWeek = s.wDayOfWeek;
+    t.hour = s.wHour;
+    t.minute = s.wMinute;
+    t.second = s.wSecond;
+    return t;
+}
+
 void ComposeClockFace(ClockFrame& f, HDC dc, const HostRect& client, bool mainIsCanvas) {
-    EnsureGlyphString(f.face, f.config, f.geometry, Now(), f.anyAlarmRinging);
+    EnsureGlyphString(f.face, f.config, f.geometry, CurrentLocalTime(), f.anyAlarmRinging);
     DcCanvas canvas(dc, f.ledger, f.host.stretchContext, &f.skins.kerningCopy, f.stretch);
     canvas.LendBrush(f.backgroundBrush, f.config.backgroundColor);
     canvas.LendBrush(f.borderBrush, f.config.borderColor);

@@ -13,6 +13,7 @@
 #include "render/face_geometry_record.h"
 #include "render/gdi_ledger.h"
 #include "render/glyph_string.h"
+#include "render/local_time.h"
 #include "render/stretch_cache.h"
 
 namespace tw {
@@ -33,6 +34,9 @@ struct ClockFrame {
     HPEN borderPen = nullptr;
     StretchCache* stretch = nullptr; // the second stretch work record
 };
+
+// GetLocalTime as the core takes it.
+LocalTime CurrentLocalTime();
 
 // ComposeFace into dc; the glyph string is built first when there is none yet.
 void ComposeClockFace(ClockFrame& frame, HDC dc, const HostRect& client, bool mainIsCanvas);
