@@ -21,6 +21,7 @@
 #include "config/file_port_win.h"
 #include "config/font_port_win.h"
 #include "config/picture_port_win.h"
+#include "frame/st_api.h"
 #include "harness.h"
 #include "render/clock_frames_win.h"
 #include "render/dc_canvas_win.h"
@@ -281,6 +282,17 @@ int main(int argc, char** argv) {
         regionFrame();
     }
     Report("tick + compose (memory)", o.frames, Measure(o.frames, ledger, composeOnly));
+    // The host's desktop backdrop behind the region window, alone.
+    auto backdropOnly = [&] {
+        RECT client = {0, 0, c->clockWidth, c->clockHeight};
+        RECT onScreen = {};
+        GetWindowRect(region, &onScreen);
+        RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        DrawSkin(surface.dc, surface.dc, &client, &onScreen, &screen, info.backdropPicture,
+                 info.backdropParam,
+                 4 + (info.backdropFlagB != 0 ? 1 : 0) + (info.backdropFlagA == 0 ? 2 : 0));
+    };
+    Report("host backdrop (DrawSkin) alone", o.frames, Measure(o.frames, ledger, backdropOnly));
     Report("tick + compose + layered output", o.frames, Measure(o.frames, ledger, layeredFrame));
     Report("tick + compose + region paint", o.frames, Measure(o.frames, ledger, regionFrame));
 

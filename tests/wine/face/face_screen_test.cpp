@@ -125,8 +125,9 @@ TEST(PlainFace, ColourBackgroundWithABorderBand) {
     // The default skin's glyph row is 180 wide; the border adds 3 on each side.
     EXPECT_EQ(w, 186);
     // Without its own alpha the face gets a constant alpha of 252.
-    const COLORREF border = OnBackground(0xFF00C0FF, kWallpaper, 252);
-    const COLORREF background = OnBackground(0xFF203040, kWallpaper, 252);
+    // As pixels: red FF, green C0, blue 00; and red 40, green 30, blue 20.
+    const COLORREF border = OnBackground(0xFFFFC000, kWallpaper, 252);
+    const COLORREF background = OnBackground(0xFF403020, kWallpaper, 252);
     for (POINT p : {POINT{0, 0}, POINT{2, h / 2}, POINT{w - 1, h - 1}, POINT{w / 2, h - 2}})
         EXPECT_TRUE(harness::ColorNear(SettledPixel(clock, p.x, p.y), border, 3))
             << p.x << "," << p.y;
@@ -157,13 +158,17 @@ TEST(TaskbarFace, CentredAcrossTheBarWithItsMargins) {
     // the bare taskbar skin in the margin, the rows above and below do not.
     harness::PumpFor(300);
     harness::ScreenPixels seen = harness::ReadScreen(r);
-    const int face = 8 + 10 + 3, margin = 2;
+    // Any column of the left side and the first digit, against the margin.
+    const int margin = 2;
     for (int y = 0; y < 50; ++y) {
-        COLORREF a = seen.At(face, y), b = seen.At(margin, y);
-        const bool differs = std::abs(GetRValue(a) - GetRValue(b)) +
-                                 std::abs(GetGValue(a) - GetGValue(b)) +
-                                 std::abs(GetBValue(a) - GetBValue(b)) >
-                             12;
+        bool differs = false;
+        for (int x = 8 + 10; x < 8 + 10 + 6 + 1 + 22; ++x) {
+            COLORREF a = seen.At(x, y), b = seen.At(margin, y);
+            int distance = std::abs(GetRValue(a) - GetRValue(b)) +
+                           std::abs(GetGValue(a) - GetGValue(b)) +
+                           std::abs(GetBValue(a) - GetBValue(b));
+            differs = differs || distance > 12;
+        }
         EXPECT_EQ(differs, y >= 6 && y < 44) << "row " << y;
     }
 }

@@ -26,12 +26,28 @@ BOOL CALLBACK Collect(HWND window, LPARAM data) {
     return TRUE;
 }
 
+// A key given again replaces the skin's own line: the store reads a key's
+// first line only.
+std::string WithOverrides(std::string config, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const std::string key = line.substr(0, line.find('=') + 1);
+        std::size_t at = config.find("\n" + key);
+        if (at == std::string::npos) {
+            config += line + "\n";
+        } else {
+            std::size_t end = config.find('\n', at + 1);
+            config.replace(at + 1, end == std::string::npos ? std::string::npos : end - at - 1,
+                           line);
+        }
+    }
+    return config;
+}
+
 } // namespace
 
 FaceRun::FaceRun(const std::vector<std::string>& lines, bool defaultSkin, int taskbarThickness) {
-    std::string config = defaultSkin ? DefaultSkinSection() : std::string("[Tickwell]\n");
-    for (const std::string& line : lines)
-        config += line + "\n";
+    std::string base = defaultSkin ? DefaultSkinSection() : std::string("[Tickwell]\n");
+    std::string config = WithOverrides(base, lines);
     harness::WriteTextFile(dir.File("Torvane.cfg"), config);
     CreateDirectoryA(dir.File("Plugins").c_str(), nullptr);
     shell::ShellOptions options;
