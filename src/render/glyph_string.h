@@ -28,8 +28,8 @@ struct FaceState {
     char textColon = ':';
     bool alarmIconPhase = true;
     bool isDaytime = false;
-    std::string glyphs;   // the current glyph string
-    std::string textTime; // the current text time
+    std::string glyphs;      // the current glyph string
+    std::string textTime;    // the current text time
     int decorativeFrame = 0; // advanced by every composition of the face
     int weekDayIndex = 0;    // today's cell of the week-day strip, set on a change of date
 };

@@ -61,6 +61,13 @@ void BlendPremultiplied(PixelBuffer target, int x, int y, PixelSource source, in
     Blend(target, x, y, source, sourceX, width, [](Pixel p) { return p; });
 }
 
+void ApplyMaskAlpha(Pixel* colour, const Pixel* mask, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Pixel alpha = (mask[i] & 0xFF) != 0 ? 0 : 0xFF000000u;
+        colour[i] = (colour[i] & 0x00FFFFFFu) | alpha;
+    }
+}
+
 void BlendStraight(PixelBuffer target, int x, int y, PixelSource source) {
     Blend(target, x, y, source, 0, source.width, Premultiplied);
 }

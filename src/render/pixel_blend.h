@@ -33,6 +33,11 @@ constexpr std::uint32_t DivideBy255(std::uint32_t x) {
 void BlendPremultiplied(PixelBuffer target, int x, int y, PixelSource source, int sourceX,
                         int width);
 
+// A masked picture's cell made blendable: alpha 0 where the mask pixel's
+// first byte is not 0 (white is transparent), 255 elsewhere, so a picture
+// without a mask (all 0) is opaque.
+void ApplyMaskAlpha(Pixel* colour, const Pixel* mask, std::size_t count);
+
 // The same for straight-alpha pixels, premultiplied on the way as the
 // host's PreAlpha does.
 void BlendStraight(PixelBuffer target, int x, int y, PixelSource source);
