@@ -4,6 +4,7 @@
 
 #include "frame/drawpng.h"
 #include "render/gdi_counted_win.h"
+#include "render/pixel_blend.h"
 
 namespace tw {
 
@@ -46,15 +47,8 @@ void DrawPictureCellOn(HDC dc, GdiLedger& ledger, const HostPicture& p, int x, i
     if (p.mask != nullptr)
         CopyCell(ledger, mask.dc, static_cast<HBITMAP>(p.mask), sourceX, cellWidth, p.height);
     GdiFlush();
-    auto* pixels = static_cast<std::uint32_t*>(colour.bits);
-    const auto* maskPixels = static_cast<const std::uint32_t*>(mask.bits);
-    const std::size_t count =
-        static_cast<std::size_t>(cellWidth) * static_cast<std::size_t>(p.height);
-    // White mask pixels are transparent; only the first byte is looked at.
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint32_t alpha = (maskPixels[i] & 0xFF) != 0 ? 0 : 0xFF000000u;
-        pixels[i] = (pixels[i] & 0x00FFFFFFu) | alpha;
-    }
+    ApplyMaskAlpha(static_cast<Pixel*>(colour.bits), static_cast<const Pixel*>(mask.bits),
+                   static_cast<std::size_t>(cellWidth) * static_cast<std::size_t>(p.height));
     FreeSurface(ledger, mask);
     // The colour bitmap must not stay selected while it is blended.
     HBITMAP cellBitmap = colour.bitmap;

@@ -69,6 +69,17 @@ TEST(BlendPremultiplied, PlacesACellBottomUpAndCutsAtTheEdges) {
         EXPECT_EQ(p, 0u);
 }
 
+TEST(ApplyMaskAlpha, OnlyTheMasksFirstByteCounts) {
+    Pixel colour[] = {0x12345678, 0x12345678, 0x00ABCDEF, 0xFF000000};
+    const Pixel mask[] = {0x00FFFFFF, 0xFFFFFFFF, 0x00000001, 0x00000000};
+    ApplyMaskAlpha(colour, mask, 4);
+    // A first byte of 0 is opaque whatever the other bytes hold.
+    EXPECT_EQ(colour[0], 0xFF345678u);
+    EXPECT_EQ(colour[1], 0x00345678u);
+    EXPECT_EQ(colour[2], 0x00ABCDEFu);
+    EXPECT_EQ(colour[3], 0xFF000000u);
+}
+
 TEST(BlendStraight, PremultipliesAsPreAlphaDoes) {
     // White at alpha 128 over black: (255 x 128 + 127) / 255 = 128.
     Target t(1, 1, 0xFF000000);
