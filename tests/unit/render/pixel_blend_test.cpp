@@ -71,7 +71,7 @@ TEST(BlendPremultiplied, PlacesACellBottomUpAndCutsAtTheEdges) {
 
 TEST(ApplyMaskAlpha, OnlyTheMasksFirstByteCounts) {
     Pixel colour[] = {0x12345678, 0x12345678, 0x00ABCDEF, 0xFF000000};
-    const Pixel mask[] = {0x00FFFFFF, 0xFFFFFFFF, 0x00000001, 0x00000000};
+    const Pixel mask[] = {0xFFFFFF00, 0xFFFFFFFF, 0x00000001, 0x00000000};
     ApplyMaskAlpha(colour, mask, 4);
     // A first byte of 0 is opaque whatever the other bytes hold.
     EXPECT_EQ(colour[0], 0xFF345678u);
