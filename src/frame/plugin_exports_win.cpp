@@ -3,23 +3,26 @@
 #include <windows.h>
 
 #include "TorvaneSDK.h"
-
-namespace {
-
-const char kPluginName[] = "Tickwell";
-const char kDescription[] = "Tickwell: часы, календарь, будильники и говорящее время.";
-
-tw::PluginInfo pluginInfo = {sizeof(tw::PluginInfo), kPluginName, kDescription, kPluginName, 0,
-                             nullptr};
-
-} // namespace
+#include "config/plugin_info_win.h"
+#include "frame/plugin_global_win.h"
+#include "frame/plugin_lifecycle_win.h"
 
 extern "C" __declspec(dllexport) void __stdcall InitGlobalModule(tw::HostInfo* hostInfo) noexcept {
-    (void)hostInfo;
+    try {
+        tw::ResetPlugin();
+        tw::StartPlugin(tw::Plugin(), hostInfo);
+    } catch (...) {
+    }
 }
 
-extern "C" __declspec(dllexport) void __stdcall DoneModule() noexcept {}
+extern "C" __declspec(dllexport) void __stdcall DoneModule() noexcept {
+    try {
+        tw::StopPlugin(tw::Plugin());
+    } catch (...) {
+    }
+}
 
+// Valid whether or not the plugin runs.
 extern "C" __declspec(dllexport) tw::PluginInfo* __stdcall GetPluginInfo() noexcept {
-    return &pluginInfo;
+    return tw::PluginInfoForHost();
 }

@@ -1,0 +1,9 @@
+#include "render/clock_output.h"
+
+namespace tw {
+
+bool FaceHasOwnAlpha(const PluginState&) {
+    return false;
+}
+
+} // namespace tw

@@ -1,0 +1,183 @@
+// Many loads, starts, stops and unloads of the plugin in one host process.
+// After each stop nothing the plugin created may remain; after all of them
+// the process holds as many handles and threads as before.
+#include <windows.h>
+
+#include <tlhelp32.h>
+#include <winternl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "frame_shell.h"
+#include "import_ledger.h"
+
+namespace frametest {
+namespace {
+
+constexpr int kCycles = 200;
+
+int ThreadCount() {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return -1;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID == GetCurrentProcessId())
+            ++count;
+    }
+    CloseHandle(snapshot);
+    return count;
+}
+
+// Wine's GetProcessHandleCount answers 0: count the handle values that the
+// process table knows instead. Handles are multiples of 4.
+DWORD HandleCount() {
+    DWORD count = 0;
+    for (std::uintptr_t value = 4; value < 0x10000; value += 4) {
+        DWORD flags = 0;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags))
+            ++count;
+    }
+    return count;
+}
+
+// The same handles by kind ("Event", "Key", "Thread"...), for a failure's message.
+std::map<std::string, int> HandleKinds() {
+    using Query = NTSTATUS(NTAPI*)(HANDLE, OBJECT_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+    auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryObject")));
+    std::map<std::string, int> kinds;
+    for (std::uintptr_t value = 4; value < 0x10000; value += 4) {
+        HANDLE handle = reinterpret_cast<HANDLE>(value);
+        DWORD flags = 0;
+        if (!GetHandleInformation(handle, &flags))
+            continue;
+        alignas(8) char buffer[512] = {};
+        ULONG length = 0;
+        char name[64] = "?";
+        if (query != nullptr && query(handle, static_cast<OBJECT_INFORMATION_CLASS>(2), buffer,
+                                      sizeof buffer, &length) == 0) {
+            const auto* type = reinterpret_cast<const UNICODE_STRING*>(buffer);
+            WideCharToMultiByte(CP_ACP, 0, type->Buffer, type->Length / 2, name, sizeof name - 1,
+                                nullptr, nullptr);
+        }
+        ++kinds[name];
+    }
+    return kinds;
+}
+
+std::string KindsText(const std::map<std::string, int>& kinds) {
+    std::string text;
+    for (const auto& [kind, count] : kinds)
+        text += " " + kind + "=" + std::to_string(count);
+    return text;
+}
+
+struct Figures {
+    DWORD handles;
+    int threads;
+    std::map<std::string, int> kinds;
+};
+
+Figures Measure() {
+    return {HandleCount(), ThreadCount(), HandleKinds()};
+}
+
+// One cycle; `settle` lets the start's two threads and the first ticks run
+// before the stop, otherwise the stop comes at once and meets them running.
+void Cycle(shell::Shell* host, int zOrder, bool settle, int& created) {
+    HMODULE module = LoadLibraryA(TickwellPath().c_str());
+    ASSERT_NE(module, nullptr);
+    {
+        ImportLedger ledger(module);
+        ASSERT_GT(ledger.Patched(), 0);
+        ASSERT_TRUE(shell::LoadPlugin(host, TickwellPath()));
+        ASSERT_EQ(WindowsOfClass(host, "Tickwell").size(), 1u) << "mode " << zOrder;
+        if (settle) {
+            // The scheduler starter has set its timer and the import thread
+            // has reported its end.
+            EXPECT_TRUE(harness::PumpUntil(
+                [&] {
+                    for (const auto& timer : ledger.Timers())
+                        if (timer.second == 2)
+                            return ledger.ThreadsClosed() >= 1;
+                    return false;
+                },
+                10000));
+        }
+        shell::UnloadPlugin(host);
+        created += ledger.Created();
+
+        EXPECT_EQ(ledger.Live(), std::vector<std::string>{});
+        EXPECT_EQ(ledger.ThreadsStarted(), 2);
+        EXPECT_EQ(ledger.ThreadsClosed(), 2);
+        EXPECT_TRUE(WindowsOfClass(host, "Tickwell").empty());
+        WNDCLASSA windowClass{};
+        EXPECT_FALSE(GetClassInfoA(module, "Tickwell", &windowClass));
+    }
+    FreeLibrary(module);
+    EXPECT_EQ(GetModuleHandleA(TickwellPath().c_str()), nullptr);
+}
+
+TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
+    harness::TempDir dir;
+    const std::string config = dir.File("Torvane.cfg");
+    const std::string face = dir.File("face.bmp");
+    ASSERT_TRUE(WriteFacePicture(face, 100, 24, RGB(90, 40, 40)));
+    auto section = [&](std::vector<std::string> lines) {
+        for (const std::string& line : PictureFaceLines(face))
+            lines.push_back(line);
+        return TickwellSection(lines);
+    };
+    harness::WriteTextFile(config, section({"Clock Z-Order=1", "Tray Icon=2"}));
+    shell::ShellOptions options;
+    options.configPath = config;
+    options.pluginsDir = dir.Path();
+    shell::Shell* host = shell::CreateShell(options);
+    ASSERT_NE(host, nullptr);
+    // Wine's winmm leaves a dozen registry keys open each time it is
+    // unloaded, ours or not; a host that plays sounds keeps it loaded.
+    HMODULE winmm = LoadLibraryA("winmm.dll");
+    harness::DialogWatcher boxes; // none expected; any would be answered with Esc
+
+    const Figures before = Measure();
+    int created = 0;
+    // The first cycle of each mode may make the system create what it keeps
+    // afterwards (under Wine: one event for the first popup on top).
+    for (int zOrder = 0; zOrder < 4; ++zOrder) {
+        harness::WriteTextFile(config, section({"Clock Z-Order=" + std::to_string(zOrder)}));
+        Cycle(host, zOrder, true, created);
+    }
+    const Figures warm = Measure();
+    for (int i = 4; i < kCycles && !HasFailure(); ++i) {
+        const int zOrder = i % 4;
+        harness::WriteTextFile(config, section({"Clock Z-Order=" + std::to_string(zOrder),
+                                                "Tray Icon=" + std::to_string(i % 6),
+                                                "Lock Mode=" + std::to_string(i % 4)}));
+        Cycle(host, zOrder, i % 2 == 0, created);
+    }
+    harness::PumpFor(100); // whatever the host still had queued for the plugin
+    const Figures after = Measure();
+    std::printf("[ figures  ] %d cycles, %d objects created and released; handles %lu before, "
+                "%lu after the first four, %lu after all; threads %d, %d, %d\n",
+                kCycles, created, before.handles, warm.handles, after.handles, before.threads,
+                warm.threads, after.threads);
+    EXPECT_EQ(after.handles, warm.handles) << "after the first four:" << KindsText(warm.kinds)
+                                           << "\nafter all:" << KindsText(after.kinds);
+    EXPECT_EQ(after.threads, warm.threads);
+    EXPECT_EQ(after.threads, before.threads);
+    EXPECT_EQ(shell::GetCounters(host).trayIcons, 0);
+    EXPECT_TRUE(boxes.Seen().empty());
+    shell::DestroyShell(host);
+    FreeLibrary(winmm);
+}
+
+} // namespace
+} // namespace frametest

@@ -1,0 +1,58 @@
+// Our own accounting of what a loaded module creates and releases: its
+// import slots of the creating and releasing functions are pointed at
+// recorders for as long as the ledger lives. Wine's GetGuiResources always
+// answers 0, so the leak checks count here instead.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace frametest {
+
+struct WindowCreation {
+    HWND window = nullptr;
+    DWORD exStyle = 0, style = 0;
+    std::string className;
+    bool titled = false;
+    std::string title;
+    int x = 0, y = 0, width = 0, height = 0;
+    HWND parent = nullptr;
+    HINSTANCE instance = nullptr;
+};
+
+struct ImageLoad {
+    std::string name;
+    UINT type = 0;
+    int width = 0, height = 0;
+    UINT flags = 0;
+    HANDLE result = nullptr;
+};
+
+class ImportLedger {
+public:
+    explicit ImportLedger(HMODULE module); // one ledger at a time
+    ~ImportLedger();                       // points the slots back
+    ImportLedger(const ImportLedger&) = delete;
+    ImportLedger& operator=(const ImportLedger&) = delete;
+
+    // What was created through the module's imports and not released yet,
+    // one description each ("brush 0x...", "thread 0x...", "timer 0x...:2").
+    std::vector<std::string> Live() const;
+    int Created() const; // every creation so far
+    int Patched() const { return patched_; }
+    std::vector<WindowCreation> Windows() const;
+    std::vector<ImageLoad> Images() const;
+    // SetTimer calls that succeeded: (window, id).
+    std::vector<std::pair<HWND, UINT_PTR>> Timers() const;
+    int ThreadsStarted() const;
+    int ThreadsClosed() const;
+
+private:
+    HMODULE module_;
+    int patched_ = 0;
+    std::vector<std::pair<void**, void*>> slots_; // slot, original
+};
+
+} // namespace frametest

@@ -1,0 +1,383 @@
+#include "import_ledger.h"
+
+#include <cstdio>
+#include <map>
+
+namespace frametest {
+
+namespace {
+
+// The recorders reach the one live ledger's books through these globals:
+// the hooked functions have the system's signatures and no room for more.
+// A slim lock: it makes no handle of its own, which the handle count of a
+// test would see.
+SRWLOCK booksLock = SRWLOCK_INIT;
+
+struct BooksGuard {
+    BooksGuard() { AcquireSRWLockExclusive(&booksLock); }
+    ~BooksGuard() { ReleaseSRWLockExclusive(&booksLock); }
+    BooksGuard(const BooksGuard&) = delete;
+    BooksGuard& operator=(const BooksGuard&) = delete;
+};
+std::map<std::string, std::string> live; // key -> description
+int created = 0;
+std::vector<WindowCreation> windows;
+std::vector<ImageLoad> images;
+std::vector<std::pair<HWND, UINT_PTR>> timers;
+int threadsStarted = 0, threadsClosed = 0;
+
+std::string Hex(const void* p) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%p", p);
+    return text;
+}
+
+void Add(const std::string& kind, const void* handle, const std::string& extra = {}) {
+    if (handle == nullptr)
+        return;
+    BooksGuard lock;
+    ++created;
+    live[kind + " " + Hex(handle)] = kind + " " + Hex(handle) + extra;
+}
+
+bool Remove(const std::string& kind, const void* handle) {
+    BooksGuard lock;
+    return live.erase(kind + " " + Hex(handle)) > 0;
+}
+
+std::string TimerKey(HWND window, UINT_PTR id) {
+    return Hex(window) + ":" + std::to_string(id);
+}
+
+// The originals, filled when the slots are patched.
+struct Originals {
+    decltype(&CreateSolidBrush) createSolidBrush;
+    decltype(&CreatePen) createPen;
+    decltype(&CreateCompatibleDC) createCompatibleDC;
+    decltype(&CreateCompatibleBitmap) createCompatibleBitmap;
+    decltype(&CreateDIBSection) createDIBSection;
+    decltype(&CreateFontIndirectA) createFontIndirectA;
+    decltype(&CreateRectRgn) createRectRgn;
+    decltype(&DeleteObject) deleteObject;
+    decltype(&DeleteDC) deleteDC;
+    decltype(&GetDC) getDC;
+    decltype(&GetWindowDC) getWindowDC;
+    decltype(&ReleaseDC) releaseDC;
+    decltype(&CreateWindowExA) createWindowExA;
+    decltype(&DestroyWindow) destroyWindow;
+    decltype(&LoadImageA) loadImageA;
+    decltype(&DestroyIcon) destroyIcon;
+    decltype(&SetTimer) setTimer;
+    decltype(&KillTimer) killTimer;
+    decltype(&RegisterClassA) registerClassA;
+    decltype(&UnregisterClassA) unregisterClassA;
+    decltype(&CreateThread) createThread;
+    decltype(&CloseHandle) closeHandle;
+} real;
+
+HBRUSH WINAPI HookCreateSolidBrush(COLORREF colour) {
+    HBRUSH b = real.createSolidBrush(colour);
+    Add("gdi", b, " (brush)");
+    return b;
+}
+HPEN WINAPI HookCreatePen(int style, int width, COLORREF colour) {
+    HPEN p = real.createPen(style, width, colour);
+    Add("gdi", p, " (pen)");
+    return p;
+}
+HDC WINAPI HookCreateCompatibleDC(HDC dc) {
+    HDC d = real.createCompatibleDC(dc);
+    Add("memory dc", d);
+    return d;
+}
+HBITMAP WINAPI HookCreateCompatibleBitmap(HDC dc, int w, int h) {
+    HBITMAP b = real.createCompatibleBitmap(dc, w, h);
+    Add("gdi", b, " (bitmap)");
+    return b;
+}
+HBITMAP WINAPI HookCreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits,
+                                    HANDLE section, DWORD offset) {
+    HBITMAP b = real.createDIBSection(dc, info, usage, bits, section, offset);
+    Add("gdi", b, " (DIB section)");
+    return b;
+}
+HFONT WINAPI HookCreateFontIndirectA(const LOGFONTA* font) {
+    HFONT f = real.createFontIndirectA(font);
+    Add("gdi", f, " (font)");
+    return f;
+}
+HRGN WINAPI HookCreateRectRgn(int l, int t, int r, int b) {
+    HRGN g = real.createRectRgn(l, t, r, b);
+    Add("gdi", g, " (region)");
+    return g;
+}
+BOOL WINAPI HookDeleteObject(HGDIOBJ object) {
+    Remove("gdi", object);
+    return real.deleteObject(object);
+}
+BOOL WINAPI HookDeleteDC(HDC dc) {
+    Remove("memory dc", dc);
+    return real.deleteDC(dc);
+}
+HDC WINAPI HookGetDC(HWND window) {
+    HDC d = real.getDC(window);
+    Add("window dc", d);
+    return d;
+}
+HDC WINAPI HookGetWindowDC(HWND window) {
+    HDC d = real.getWindowDC(window);
+    Add("window dc", d);
+    return d;
+}
+int WINAPI HookReleaseDC(HWND window, HDC dc) {
+    Remove("window dc", dc);
+    return real.releaseDC(window, dc);
+}
+HWND WINAPI HookCreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x,
+                                int y, int w, int h, HWND parent, HMENU menu, HINSTANCE instance,
+                                LPVOID param) {
+    HWND window = real.createWindowExA(exStyle, className, title, style, x, y, w, h, parent, menu,
+                                       instance, param);
+    WindowCreation c;
+    c.window = window;
+    c.exStyle = exStyle;
+    c.style = style;
+    c.className = HIWORD(className) != 0 ? className : "#atom";
+    c.titled = title != nullptr;
+    c.title = title != nullptr ? title : "";
+    c.x = x;
+    c.y = y;
+    c.width = w;
+    c.height = h;
+    c.parent = parent;
+    c.instance = instance;
+    {
+        BooksGuard lock;
+        windows.push_back(c);
+    }
+    Add("window", window, " (" + c.className + ")");
+    return window;
+}
+BOOL WINAPI HookDestroyWindow(HWND window) {
+    Remove("window", window);
+    {
+        // Its timers die with it.
+        BooksGuard lock;
+        const std::string prefix = "timer " + Hex(window) + ":";
+        for (auto it = live.lower_bound(prefix);
+             it != live.end() && it->first.rfind(prefix, 0) == 0;)
+            it = live.erase(it);
+    }
+    return real.destroyWindow(window);
+}
+HANDLE WINAPI HookLoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int w, int h, UINT flags) {
+    HANDLE image = real.loadImageA(instance, name, type, w, h, flags);
+    ImageLoad load{
+        HIWORD(name) != 0 ? name : "#" + std::to_string(LOWORD(name)), type, w, h, flags, image};
+    {
+        BooksGuard lock;
+        images.push_back(load);
+    }
+    if ((flags & LR_SHARED) == 0)
+        Add(type == IMAGE_BITMAP ? "gdi" : "user", image, " (image " + load.name + ")");
+    return image;
+}
+BOOL WINAPI HookDestroyIcon(HICON icon) {
+    Remove("user", icon);
+    return real.destroyIcon(icon);
+}
+UINT_PTR WINAPI HookSetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC callback) {
+    UINT_PTR result = real.setTimer(window, id, period, callback);
+    if (result != 0) {
+        {
+            BooksGuard lock;
+            timers.emplace_back(window, result);
+            ++created;
+            live["timer " + TimerKey(window, result)] = "timer " + TimerKey(window, result);
+        }
+    }
+    return result;
+}
+BOOL WINAPI HookKillTimer(HWND window, UINT_PTR id) {
+    {
+        BooksGuard lock;
+        live.erase("timer " + TimerKey(window, id));
+    }
+    return real.killTimer(window, id);
+}
+ATOM WINAPI HookRegisterClassA(const WNDCLASSA* windowClass) {
+    ATOM atom = real.registerClassA(windowClass);
+    if (atom != 0 && HIWORD(windowClass->lpszClassName) != 0) {
+        BooksGuard lock;
+        ++created;
+        live[std::string("class ") + windowClass->lpszClassName] =
+            std::string("class ") + windowClass->lpszClassName;
+    }
+    return atom;
+}
+BOOL WINAPI HookUnregisterClassA(LPCSTR name, HINSTANCE instance) {
+    BOOL done = real.unregisterClassA(name, instance);
+    if (done && HIWORD(name) != 0) {
+        BooksGuard lock;
+        live.erase(std::string("class ") + name);
+    }
+    return done;
+}
+HANDLE WINAPI HookCreateThread(LPSECURITY_ATTRIBUTES security, SIZE_T stack,
+                               LPTHREAD_START_ROUTINE start, LPVOID param, DWORD flags,
+                               LPDWORD id) {
+    HANDLE thread = real.createThread(security, stack, start, param, flags, id);
+    if (thread != nullptr) {
+        BooksGuard lock;
+        ++threadsStarted;
+    }
+    Add("thread", thread);
+    return thread;
+}
+BOOL WINAPI HookCloseHandle(HANDLE handle) {
+    if (Remove("thread", handle)) {
+        BooksGuard lock;
+        ++threadsClosed;
+    }
+    return real.closeHandle(handle);
+}
+
+struct Hook {
+    const char* dll;
+    const char* name;
+    void* hook;
+    void** original;
+};
+
+template <typename F>
+Hook MakeHook(const char* dll, const char* name, F hook, F& original) {
+    return {dll, name, reinterpret_cast<void*>(hook), reinterpret_cast<void**>(&original)};
+}
+
+} // namespace
+
+ImportLedger::ImportLedger(HMODULE module) : module_(module) {
+    {
+        BooksGuard lock;
+        live.clear();
+        created = 0;
+        windows.clear();
+        images.clear();
+        timers.clear();
+        threadsStarted = threadsClosed = 0;
+    }
+    const Hook hooks[] = {
+        MakeHook("gdi32.dll", "CreateSolidBrush", &HookCreateSolidBrush, real.createSolidBrush),
+        MakeHook("gdi32.dll", "CreatePen", &HookCreatePen, real.createPen),
+        MakeHook("gdi32.dll", "CreateCompatibleDC", &HookCreateCompatibleDC,
+                 real.createCompatibleDC),
+        MakeHook("gdi32.dll", "CreateCompatibleBitmap", &HookCreateCompatibleBitmap,
+                 real.createCompatibleBitmap),
+        MakeHook("gdi32.dll", "CreateDIBSection", &HookCreateDIBSection, real.createDIBSection),
+        MakeHook("gdi32.dll", "CreateFontIndirectA", &HookCreateFontIndirectA,
+                 real.createFontIndirectA),
+        MakeHook("gdi32.dll", "CreateRectRgn", &HookCreateRectRgn, real.createRectRgn),
+        MakeHook("gdi32.dll", "DeleteObject", &HookDeleteObject, real.deleteObject),
+        MakeHook("gdi32.dll", "DeleteDC", &HookDeleteDC, real.deleteDC),
+        MakeHook("user32.dll", "GetDC", &HookGetDC, real.getDC),
+        MakeHook("user32.dll", "GetWindowDC", &HookGetWindowDC, real.getWindowDC),
+        MakeHook("user32.dll", "ReleaseDC", &HookReleaseDC, real.releaseDC),
+        MakeHook("user32.dll", "CreateWindowExA", &HookCreateWindowExA, real.createWindowExA),
+        MakeHook("user32.dll", "DestroyWindow", &HookDestroyWindow, real.destroyWindow),
+        MakeHook("user32.dll", "LoadImageA", &HookLoadImageA, real.loadImageA),
+        MakeHook("user32.dll", "DestroyIcon", &HookDestroyIcon, real.destroyIcon),
+        MakeHook("user32.dll", "SetTimer", &HookSetTimer, real.setTimer),
+        MakeHook("user32.dll", "KillTimer", &HookKillTimer, real.killTimer),
+        MakeHook("user32.dll", "RegisterClassA", &HookRegisterClassA, real.registerClassA),
+        MakeHook("user32.dll", "UnregisterClassA", &HookUnregisterClassA, real.unregisterClassA),
+        MakeHook("kernel32.dll", "CreateThread", &HookCreateThread, real.createThread),
+        MakeHook("kernel32.dll", "CloseHandle", &HookCloseHandle, real.closeHandle),
+    };
+    // Every original is the system's own, also for functions the module
+    // doesn't import.
+    for (const Hook& h : hooks)
+        *h.original = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(h.dll), h.name));
+
+    auto* base = reinterpret_cast<BYTE*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (directory.VirtualAddress == 0)
+        return;
+    for (auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+         import->Name != 0; ++import) {
+        const char* dll = reinterpret_cast<const char*>(base + import->Name);
+        const DWORD namesRva =
+            import->OriginalFirstThunk != 0 ? import->OriginalFirstThunk : import->FirstThunk;
+        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + namesRva);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
+                continue;
+            const auto* byName =
+                reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            for (const Hook& h : hooks) {
+                if (lstrcmpiA(dll, h.dll) != 0 ||
+                    lstrcmpA(reinterpret_cast<const char*>(byName->Name), h.name) != 0)
+                    continue;
+                void** slot = reinterpret_cast<void**>(&slots->u1.Function);
+                DWORD old = 0;
+                VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
+                slots_.emplace_back(slot, *slot);
+                *slot = h.hook;
+                VirtualProtect(slot, sizeof(void*), old, &old);
+                ++patched_;
+            }
+        }
+    }
+}
+
+ImportLedger::~ImportLedger() {
+    for (auto& [slot, original] : slots_) {
+        DWORD old = 0;
+        VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
+        *slot = original;
+        VirtualProtect(slot, sizeof(void*), old, &old);
+    }
+}
+
+std::vector<std::string> ImportLedger::Live() const {
+    BooksGuard lock;
+    std::vector<std::string> out;
+    for (const auto& [key, description] : live)
+        out.push_back(description);
+    return out;
+}
+
+int ImportLedger::Created() const {
+    BooksGuard lock;
+    return created;
+}
+
+std::vector<WindowCreation> ImportLedger::Windows() const {
+    BooksGuard lock;
+    return windows;
+}
+
+std::vector<ImageLoad> ImportLedger::Images() const {
+    BooksGuard lock;
+    return images;
+}
+
+std::vector<std::pair<HWND, UINT_PTR>> ImportLedger::Timers() const {
+    BooksGuard lock;
+    return timers;
+}
+
+int ImportLedger::ThreadsStarted() const {
+    BooksGuard lock;
+    return threadsStarted;
+}
+
+int ImportLedger::ThreadsClosed() const {
+    BooksGuard lock;
+    return threadsClosed;
+}
+
+} // namespace frametest
