@@ -169,7 +169,7 @@ public:
               CreateDirectoryA(PluginsFolder().c_str(), nullptr) &&
               CopyFileA((ProgramFolder() + "plugin_info_probe.exe").c_str(), Program().c_str(),
                         FALSE) &&
-              Start();
+              CopyHostLibraries() && Start();
     }
     ~Probe() {
         if (input_) {
@@ -197,6 +197,8 @@ public:
         }
         RemoveDirectoryA(PluginsFolder().c_str());
         DeleteFileA(Program().c_str());
+        DeleteFileA((folder_ + "\\starter.dll").c_str());
+        DeleteFileA((folder_ + "\\drawpng.dll").c_str());
         RemoveDirectoryA(folder_.c_str());
     }
 
@@ -218,6 +220,14 @@ public:
 
 private:
     std::string Program() const { return folder_ + "\\probe.exe"; }
+    // As in a real host, the host's libraries stand beside its program.
+    bool CopyHostLibraries() const {
+        for (const char* dll : {"starter.dll", "drawpng.dll"}) {
+            if (!CopyFileA((ProgramFolder() + dll).c_str(), (folder_ + "\\" + dll).c_str(), FALSE))
+                return false;
+        }
+        return true;
+    }
 
     bool Send(const std::string& command) {
         std::string line = command + "\n";
