@@ -1,0 +1,151 @@
+// scripts/tool face [--folder DIR] [--blink on|off] [--frame N] CONFIG "YYYY-MM-DD HH:MM:SS"
+// OUT.png Renders the clock face of a shell configuration file at that moment to a PNG with alpha,
+// exactly as the clock would show it.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "face/face_render_win.h"
+#include "face/png_file_win.h"
+#include "support/moment.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(
+        stderr,
+        "usage: scripts/tool face [--folder DIR] [--blink on|off] [--frame N] CONFIG "
+        "\"YYYY-MM-DD HH:MM:SS\" OUT.png\n"
+        "  Renders the clock face of the shell configuration file CONFIG (its section\n"
+        "  [Tickwell]) at that moment to OUT.png, with alpha: what the clock would show,\n"
+        "  clear where the desktop would show through. The system clock is never read.\n"
+        "  Relative picture names are taken in CONFIG's folder, as if the shell program\n"
+        "  stood there. CONFIG itself is never changed.\n"
+        "  --folder  take relative picture names in DIR instead\n"
+        "  --blink   on: the blinking separator and colon lit; off: their dark phase (default on)\n"
+        "  --frame   the frame of the decorative animation, 0-9 (default 0)\n"
+        "  Exit code 0: written; 1: the face could not be rendered or written; 2: wrong usage.\n");
+    return 2;
+}
+
+// The clock's texts are CP1251; the terminal speaks UTF-8.
+std::string Utf8Of(const std::string& text) {
+    if (text.empty())
+        return text;
+    const int n =
+        MultiByteToWideChar(1251, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(1251, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+    const int m = WideCharToMultiByte(CP_UTF8, 0, wide.data(), n, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(m), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), n, out.data(), m, nullptr, nullptr);
+    return out;
+}
+
+// Line breaks of a message as blanks, of the text time as the format writes them.
+std::string OneLine(const std::string& text, const char* lineBreak) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (text[i] == '\r' || text[i] == '\n')
+            out += lineBreak;
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+int Fail(const std::string& text) {
+    std::fprintf(stderr, "face: %s\n", Utf8Of(text).c_str());
+    return 1;
+}
+
+// The full path of a folder, with a trailing backslash; "" when it has none.
+std::string FolderPath(const std::string& path, bool ofFile) {
+    char full[MAX_PATH];
+    char* name = nullptr;
+    const DWORD n = GetFullPathNameA(path.c_str(), sizeof full, full, &name);
+    if (n == 0 || n >= sizeof full)
+        return "";
+    std::string folder = ofFile && name != nullptr ? std::string(full, name) : std::string(full);
+    if (folder.empty() || folder.back() != '\\')
+        folder += '\\';
+    return folder;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    tools::FaceRequest request;
+    std::string folder, moment, out;
+    int positional = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--folder" || arg == "--blink" || arg == "--frame") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (arg == "--folder") {
+                folder = value;
+            } else if (arg == "--blink" && (value == "on" || value == "off")) {
+                request.colonShown = value == "on";
+            } else if (arg == "--frame" && value.size() == 1 && value[0] >= '0' &&
+                       value[0] <= '9') {
+                request.decorativeFrame = value[0] - '0';
+            } else {
+                return Usage();
+            }
+        } else if (arg == "-h" || arg == "--help") {
+            Usage();
+            return 0;
+        } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
+            return Usage();
+        } else if (positional == 0) {
+            request.configPath = arg;
+            ++positional;
+        } else if (positional == 1) {
+            moment = arg;
+            ++positional;
+        } else if (positional == 2) {
+            out = arg;
+            ++positional;
+        } else {
+            return Usage();
+        }
+    }
+    if (positional != 3)
+        return Usage();
+    auto time = tools::ParseMoment(moment);
+    if (!time) {
+        std::fprintf(stderr, "face: \"%s\" is not a moment of the form YYYY-MM-DD HH:MM:SS\n",
+                     Utf8Of(moment).c_str());
+        return 2;
+    }
+    request.moment = *time;
+    request.pictureFolder =
+        folder.empty() ? FolderPath(request.configPath, true) : FolderPath(folder, false);
+    if (request.pictureFolder.empty())
+        return Fail("the folder of the pictures has too long a name");
+    if (!folder.empty()) {
+        const DWORD attributes = GetFileAttributesA(folder.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            return Fail("there is no folder " + folder);
+    }
+
+    tools::FaceResult face = tools::RenderFace(request);
+    for (const std::string& note : face.notes)
+        std::fprintf(stderr, "face: %s\n", Utf8Of(OneLine(note, " ")).c_str());
+    if (!face.error.empty())
+        return Fail(face.error);
+    std::string why;
+    if (!tools::WritePng(out, face.image, why))
+        return Fail("cannot write " + out + ": " + why);
+
+    std::printf("face %dx%d, %s; glyphs \"%s\"", face.image.width, face.image.height,
+                face.outputPath.c_str(), face.glyphs.c_str());
+    if (!face.textTime.empty())
+        std::printf(", text time \"%s\"", Utf8Of(OneLine(face.textTime, "\\r")).c_str());
+    std::printf("\n");
+    return 0;
+}
