@@ -12,7 +12,11 @@ TEST(IntToDecimal, WritesSignAndDigits) {
         std::int32_t value;
         const char* text;
     } cases[] = {
-        {0, "0"}, {7, "7"}, {-7, "-7"}, {1920, "1920"}, {INT_MAX, "2147483647"},
+        {0, "0"},
+        {7, "7"},
+        {-7, "-7"},
+        {1920, "1920"},
+        {INT_MAX, "2147483647"},
         {INT_MIN, "-2147483648"},
     };
     for (const auto& c : cases)
@@ -24,9 +28,9 @@ TEST(DigitsToInt, WeighsDigitsByPositionFromTheEnd) {
         const char* text;
         std::int32_t value;
     } cases[] = {
-        {"", 0},        {"0", 0},       {"42", 42},     {"1:5", 105},  {"7a", 70},
-        {"-12", -12},   {"12-", -120},  {"1-2", -102},  {"a", 0},      {"10:30", 10030},
-        {" 5", 5},      {"5 ", 50},     {"--3", -3},    {"1920", 1920}, {"000123", 123},
+        {"", 0},      {"0", 0},      {"42", 42},    {"1:5", 105},   {"7a", 70},
+        {"-12", -12}, {"12-", -120}, {"1-2", -102}, {"a", 0},       {"10:30", 10030},
+        {" 5", 5},    {"5 ", 50},    {"--3", -3},   {"1920", 1920}, {"000123", 123},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DigitsToInt(c.text), c.value) << '"' << c.text << '"';
@@ -42,8 +46,8 @@ TEST(TrimSpaces, RemovesOnlyCode32AtBothEnds) {
         const char* text;
         const char* trimmed;
     } cases[] = {
-        {"", ""},           {"   ", ""},       {"  a b  ", "a b"}, {"abc", "abc"},
-        {"\tabc\t", "\tabc\t"}, {" \r\n ", "\r\n"}, {" x", "x"},    {"x ", "x"},
+        {"", ""},           {"   ", ""}, {"  a b  ", "a b"}, {"abc", "abc"}, {"\tabc\t", "\tabc\t"},
+        {" \r\n ", "\r\n"}, {" x", "x"}, {"x ", "x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TrimSpaces(c.text), c.trimmed) << '"' << c.text << '"';
@@ -54,8 +58,8 @@ TEST(RoundAway, RoundsHalvesAwayFromZero) {
         double value;
         std::int32_t rounded;
     } cases[] = {
-        {0.0, 0}, {0.4, 0}, {0.5, 1}, {1.49, 1}, {2.5, 3}, {-0.4, 0}, {-0.5, -1}, {-2.5, -3},
-        {-2.49, -2},
+        {0.0, 0},  {0.4, 0},   {0.5, 1},   {1.49, 1},   {2.5, 3},
+        {-0.4, 0}, {-0.5, -1}, {-2.5, -3}, {-2.49, -2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RoundAway(c.value), c.rounded) << c.value;
