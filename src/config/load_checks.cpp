@@ -1,5 +1,7 @@
 #include "config/load_checks.h"
 
+#include <cstdint>
+
 #include "config/config_names.h"
 #include "config/setting_writers.h"
 
@@ -21,8 +23,11 @@ void CheckCalendarPicture(ClockConfig& c, const SkinSet& s, ConfigPort& cfg,
 }
 
 void CheckTaskbarFit(ClockConfig& c, ConfigPort& cfg, MessagePort& messages) {
-    if (c.clockZOrder != 3 ||
-        !(static_cast<double>(c.clockHeight) > 1.2 * static_cast<double>(c.taskbarThickness)))
+    // height > 1.2 x thickness as real numbers, so exactly: 5 x height > 6 x thickness. The
+    // 32-bit build keeps a product of doubles at the x87's wider precision, where 1.2 x 30 falls
+    // just short of 36 and a face of 36 pixels would count as too tall.
+    if (c.clockZOrder != 3 || !(5 * static_cast<std::int64_t>(c.clockHeight) >
+                                6 * static_cast<std::int64_t>(c.taskbarThickness)))
         return;
     messages.ShowPluginMessage(kThemeTooLargeMessage);
     c.clockZOrder = 1;

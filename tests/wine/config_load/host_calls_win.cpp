@@ -1,0 +1,193 @@
+#include "host_calls.h"
+
+#include <cstring>
+
+#include "frame/TorvaneSDK.h"
+
+namespace cfgload {
+
+namespace {
+
+using FileExistsFn = BOOL(__stdcall*)(const char*);
+using LoadImageExFn = BOOL(__stdcall*)(tw::HostPicture*);
+using OpenFn = BOOL(__stdcall*)(tw::HostValue, tw::CfgHandle*);
+using CloseWriteFn = BOOL(__stdcall*)(tw::HostValue, int, tw::CfgHandle*);
+using CreateWindowFn = decltype(&CreateWindowExA);
+
+// The hooks have the host's signatures and no room for more: they reach the one live
+// counter's books through these. Only the counting thread writes them.
+struct Books {
+    DWORD thread = 0;
+    bool inside = false, done = false;
+    LARGE_INTEGER began{}, ended{}, writeBegan{};
+    LONGLONG pictureTicks = 0, writeTicks = 0;
+    int fileChecks = 0, pictureLoads = 0, writeTransactions = 0;
+} books;
+
+struct Originals {
+    FileExistsFn fileExists;
+    LoadImageExFn loadImageEx;
+    OpenFn openRead;
+    OpenFn openWrite;
+    CloseWriteFn closeWrite;
+    CreateWindowFn createWindow;
+} real;
+
+bool Counting() {
+    return books.inside && GetCurrentThreadId() == books.thread;
+}
+
+LONGLONG Now() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+BOOL __stdcall HookFileExists(const char* path) {
+    if (Counting())
+        ++books.fileChecks;
+    return real.fileExists(path);
+}
+
+BOOL __stdcall HookLoadImageEx(tw::HostPicture* picture) {
+    if (!Counting())
+        return real.loadImageEx(picture);
+    ++books.pictureLoads;
+    const LONGLONG before = Now();
+    const BOOL result = real.loadImageEx(picture);
+    books.pictureTicks += Now() - before;
+    return result;
+}
+
+BOOL __stdcall HookOpenRead(tw::HostValue source, tw::CfgHandle* context) {
+    if (!books.inside && !books.done && GetCurrentThreadId() == books.thread) {
+        books.inside = true;
+        QueryPerformanceCounter(&books.began);
+    }
+    return real.openRead(source, context);
+}
+
+BOOL __stdcall HookOpenWrite(tw::HostValue source, tw::CfgHandle* context) {
+    if (Counting()) {
+        ++books.writeTransactions;
+        QueryPerformanceCounter(&books.writeBegan);
+    }
+    return real.openWrite(source, context);
+}
+
+BOOL __stdcall HookCloseWrite(tw::HostValue source, int reserved, tw::CfgHandle* context) {
+    const BOOL result = real.closeWrite(source, reserved, context);
+    if (Counting())
+        books.writeTicks += Now() - books.writeBegan.QuadPart;
+    return result;
+}
+
+HWND WINAPI HookCreateWindow(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x,
+                             int y, int width, int height, HWND parent, HMENU menu,
+                             HINSTANCE instance, LPVOID param) {
+    // A class given by name, not by atom.
+    if (Counting() && HIWORD(reinterpret_cast<UINT_PTR>(className)) != 0 &&
+        std::strcmp(className, "Tickwell") == 0) {
+        QueryPerformanceCounter(&books.ended);
+        books.inside = false;
+        books.done = true;
+    }
+    return real.createWindow(exStyle, className, title, style, x, y, width, height, parent, menu,
+                             instance, param);
+}
+
+struct Hook {
+    const char* dll;
+    const char* name;
+    void* hook;
+    void** original;
+};
+
+template <typename F>
+Hook MakeHook(const char* dll, const char* name, F hook, F& original) {
+    return {dll, name, reinterpret_cast<void*>(hook), reinterpret_cast<void**>(&original)};
+}
+
+double Ms(LONGLONG ticks) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(ticks) / static_cast<double>(frequency.QuadPart);
+}
+
+} // namespace
+
+HostCalls::HostCalls(HMODULE module) {
+    const Hook hooks[] = {
+        MakeHook("starter.dll", "FileExists", &HookFileExists, real.fileExists),
+        MakeHook("starter.dll", "LoadImageEx", &HookLoadImageEx, real.loadImageEx),
+        MakeHook("starter.dll", "OpenCFGr", &HookOpenRead, real.openRead),
+        MakeHook("starter.dll", "OpenCFGw", &HookOpenWrite, real.openWrite),
+        MakeHook("starter.dll", "CloseCFGw", &HookCloseWrite, real.closeWrite),
+        MakeHook("user32.dll", "CreateWindowExA", &HookCreateWindow, real.createWindow),
+    };
+    for (const Hook& h : hooks)
+        *h.original = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(h.dll), h.name));
+    Reset();
+
+    auto* base = reinterpret_cast<BYTE*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (directory.VirtualAddress == 0)
+        return;
+    for (auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+         import->Name != 0; ++import) {
+        const char* dll = reinterpret_cast<const char*>(base + import->Name);
+        const DWORD namesRva =
+            import->OriginalFirstThunk != 0 ? import->OriginalFirstThunk : import->FirstThunk;
+        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + namesRva);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
+                continue;
+            const auto* byName =
+                reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            for (const Hook& h : hooks) {
+                if (lstrcmpiA(dll, h.dll) != 0 ||
+                    lstrcmpA(reinterpret_cast<const char*>(byName->Name), h.name) != 0)
+                    continue;
+                void** slot = reinterpret_cast<void**>(&slots->u1.Function);
+                DWORD old = 0;
+                VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
+                slots_.emplace_back(slot, *slot);
+                *slot = h.hook;
+                VirtualProtect(slot, sizeof(void*), old, &old);
+            }
+        }
+    }
+}
+
+HostCalls::~HostCalls() {
+    for (auto& [slot, original] : slots_) {
+        DWORD old = 0;
+        VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
+        *slot = original;
+        VirtualProtect(slot, sizeof(void*), old, &old);
+    }
+}
+
+void HostCalls::Reset() {
+    books = Books{};
+    books.thread = GetCurrentThreadId();
+}
+
+LoaderFigures HostCalls::Figures() const {
+    LoaderFigures f;
+    f.fileChecks = books.fileChecks;
+    f.pictureLoads = books.pictureLoads;
+    f.writeTransactions = books.writeTransactions;
+    f.complete = books.done;
+    if (books.done)
+        f.loaderMs = Ms(books.ended.QuadPart - books.began.QuadPart);
+    f.picturesMs = Ms(books.pictureTicks);
+    f.writesMs = Ms(books.writeTicks);
+    return f;
+}
+
+} // namespace cfgload
