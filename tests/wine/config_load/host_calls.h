@@ -7,8 +7,7 @@
 
 #include <windows.h>
 
-#include <utility>
-#include <vector>
+#include "import_patch.h"
 
 namespace cfgload {
 
@@ -25,16 +24,15 @@ struct LoaderFigures {
 class HostCalls {
 public:
     explicit HostCalls(HMODULE module); // one at a time
-    ~HostCalls();                       // points the slots back
     HostCalls(const HostCalls&) = delete;
     HostCalls& operator=(const HostCalls&) = delete;
 
-    int Patched() const { return static_cast<int>(slots_.size()); }
+    int Patched() const { return patch_.Patched(); }
     void Reset(); // before each start
     LoaderFigures Figures() const;
 
 private:
-    std::vector<std::pair<void**, void*>> slots_; // slot, original
+    harness::ImportPatch patch_; // points the slots back when the object goes
 };
 
 } // namespace cfgload

@@ -96,18 +96,6 @@ HWND WINAPI HookCreateWindow(DWORD exStyle, LPCSTR className, LPCSTR title, DWOR
                              instance, param);
 }
 
-struct Hook {
-    const char* dll;
-    const char* name;
-    void* hook;
-    void** original;
-};
-
-template <typename F>
-Hook MakeHook(const char* dll, const char* name, F hook, F& original) {
-    return {dll, name, reinterpret_cast<void*>(hook), reinterpret_cast<void**>(&original)};
-}
-
 double Ms(LONGLONG ticks) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
@@ -116,60 +104,14 @@ double Ms(LONGLONG ticks) {
 
 } // namespace
 
-HostCalls::HostCalls(HMODULE module) {
-    const Hook hooks[] = {
-        MakeHook("starter.dll", "FileExists", &HookFileExists, real.fileExists),
-        MakeHook("starter.dll", "LoadImageEx", &HookLoadImageEx, real.loadImageEx),
-        MakeHook("starter.dll", "OpenCFGr", &HookOpenRead, real.openRead),
-        MakeHook("starter.dll", "OpenCFGw", &HookOpenWrite, real.openWrite),
-        MakeHook("starter.dll", "CloseCFGw", &HookCloseWrite, real.closeWrite),
-        MakeHook("user32.dll", "CreateWindowExA", &HookCreateWindow, real.createWindow),
-    };
-    for (const Hook& h : hooks)
-        *h.original = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(h.dll), h.name));
+HostCalls::HostCalls(HMODULE module) : patch_(module) {
     Reset();
-
-    auto* base = reinterpret_cast<BYTE*>(module);
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& directory =
-        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (directory.VirtualAddress == 0)
-        return;
-    for (auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
-         import->Name != 0; ++import) {
-        const char* dll = reinterpret_cast<const char*>(base + import->Name);
-        const DWORD namesRva =
-            import->OriginalFirstThunk != 0 ? import->OriginalFirstThunk : import->FirstThunk;
-        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + namesRva);
-        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
-        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
-            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
-                continue;
-            const auto* byName =
-                reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-            for (const Hook& h : hooks) {
-                if (lstrcmpiA(dll, h.dll) != 0 ||
-                    lstrcmpA(reinterpret_cast<const char*>(byName->Name), h.name) != 0)
-                    continue;
-                void** slot = reinterpret_cast<void**>(&slots->u1.Function);
-                DWORD old = 0;
-                VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
-                slots_.emplace_back(slot, *slot);
-                *slot = h.hook;
-                VirtualProtect(slot, sizeof(void*), old, &old);
-            }
-        }
-    }
-}
-
-HostCalls::~HostCalls() {
-    for (auto& [slot, original] : slots_) {
-        DWORD old = 0;
-        VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
-        *slot = original;
-        VirtualProtect(slot, sizeof(void*), old, &old);
-    }
+    patch_.Hook("starter.dll", "FileExists", &HookFileExists, real.fileExists);
+    patch_.Hook("starter.dll", "LoadImageEx", &HookLoadImageEx, real.loadImageEx);
+    patch_.Hook("starter.dll", "OpenCFGr", &HookOpenRead, real.openRead);
+    patch_.Hook("starter.dll", "OpenCFGw", &HookOpenWrite, real.openWrite);
+    patch_.Hook("starter.dll", "CloseCFGw", &HookCloseWrite, real.closeWrite);
+    patch_.Hook("user32.dll", "CreateWindowExA", &HookCreateWindow, real.createWindow);
 }
 
 void HostCalls::Reset() {

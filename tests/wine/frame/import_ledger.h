@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "import_patch.h"
+
 #include <string>
 #include <vector>
 
@@ -33,7 +35,6 @@ struct ImageLoad {
 class ImportLedger {
 public:
     explicit ImportLedger(HMODULE module); // one ledger at a time
-    ~ImportLedger();                       // points the slots back
     ImportLedger(const ImportLedger&) = delete;
     ImportLedger& operator=(const ImportLedger&) = delete;
 
@@ -41,7 +42,7 @@ public:
     // one description each ("brush 0x...", "thread 0x...", "timer 0x...:2").
     std::vector<std::string> Live() const;
     int Created() const; // every creation so far
-    int Patched() const { return patched_; }
+    int Patched() const { return patch_.Patched(); }
     std::vector<WindowCreation> Windows() const;
     std::vector<ImageLoad> Images() const;
     // SetTimer calls that succeeded: (window, id).
@@ -50,9 +51,7 @@ public:
     int ThreadsClosed() const;
 
 private:
-    HMODULE module_;
-    int patched_ = 0;
-    std::vector<std::pair<void**, void*>> slots_; // slot, original
+    harness::ImportPatch patch_; // points the slots back when the ledger goes
 };
 
 } // namespace frametest

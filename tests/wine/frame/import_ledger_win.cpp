@@ -242,21 +242,9 @@ BOOL WINAPI HookCloseHandle(HANDLE handle) {
     return real.closeHandle(handle);
 }
 
-struct Hook {
-    const char* dll;
-    const char* name;
-    void* hook;
-    void** original;
-};
-
-template <typename F>
-Hook MakeHook(const char* dll, const char* name, F hook, F& original) {
-    return {dll, name, reinterpret_cast<void*>(hook), reinterpret_cast<void**>(&original)};
-}
-
 } // namespace
 
-ImportLedger::ImportLedger(HMODULE module) : module_(module) {
+ImportLedger::ImportLedger(HMODULE module) : patch_(module) {
     {
         BooksGuard lock;
         live.clear();
@@ -266,80 +254,31 @@ ImportLedger::ImportLedger(HMODULE module) : module_(module) {
         timers.clear();
         threadsStarted = threadsClosed = 0;
     }
-    const Hook hooks[] = {
-        MakeHook("gdi32.dll", "CreateSolidBrush", &HookCreateSolidBrush, real.createSolidBrush),
-        MakeHook("gdi32.dll", "CreatePen", &HookCreatePen, real.createPen),
-        MakeHook("gdi32.dll", "CreateCompatibleDC", &HookCreateCompatibleDC,
-                 real.createCompatibleDC),
-        MakeHook("gdi32.dll", "CreateCompatibleBitmap", &HookCreateCompatibleBitmap,
-                 real.createCompatibleBitmap),
-        MakeHook("gdi32.dll", "CreateDIBSection", &HookCreateDIBSection, real.createDIBSection),
-        MakeHook("gdi32.dll", "CreateFontIndirectA", &HookCreateFontIndirectA,
-                 real.createFontIndirectA),
-        MakeHook("gdi32.dll", "CreateRectRgn", &HookCreateRectRgn, real.createRectRgn),
-        MakeHook("gdi32.dll", "DeleteObject", &HookDeleteObject, real.deleteObject),
-        MakeHook("gdi32.dll", "DeleteDC", &HookDeleteDC, real.deleteDC),
-        MakeHook("user32.dll", "GetDC", &HookGetDC, real.getDC),
-        MakeHook("user32.dll", "GetWindowDC", &HookGetWindowDC, real.getWindowDC),
-        MakeHook("user32.dll", "ReleaseDC", &HookReleaseDC, real.releaseDC),
-        MakeHook("user32.dll", "CreateWindowExA", &HookCreateWindowExA, real.createWindowExA),
-        MakeHook("user32.dll", "DestroyWindow", &HookDestroyWindow, real.destroyWindow),
-        MakeHook("user32.dll", "LoadImageA", &HookLoadImageA, real.loadImageA),
-        MakeHook("user32.dll", "DestroyIcon", &HookDestroyIcon, real.destroyIcon),
-        MakeHook("user32.dll", "SetTimer", &HookSetTimer, real.setTimer),
-        MakeHook("user32.dll", "KillTimer", &HookKillTimer, real.killTimer),
-        MakeHook("user32.dll", "RegisterClassA", &HookRegisterClassA, real.registerClassA),
-        MakeHook("user32.dll", "UnregisterClassA", &HookUnregisterClassA, real.unregisterClassA),
-        MakeHook("kernel32.dll", "CreateThread", &HookCreateThread, real.createThread),
-        MakeHook("kernel32.dll", "CloseHandle", &HookCloseHandle, real.closeHandle),
-    };
-    // Every original is the system's own, also for functions the module
-    // doesn't import.
-    for (const Hook& h : hooks)
-        *h.original = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(h.dll), h.name));
-
-    auto* base = reinterpret_cast<BYTE*>(module);
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& directory =
-        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (directory.VirtualAddress == 0)
-        return;
-    for (auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
-         import->Name != 0; ++import) {
-        const char* dll = reinterpret_cast<const char*>(base + import->Name);
-        const DWORD namesRva =
-            import->OriginalFirstThunk != 0 ? import->OriginalFirstThunk : import->FirstThunk;
-        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + namesRva);
-        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
-        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
-            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
-                continue;
-            const auto* byName =
-                reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-            for (const Hook& h : hooks) {
-                if (lstrcmpiA(dll, h.dll) != 0 ||
-                    lstrcmpA(reinterpret_cast<const char*>(byName->Name), h.name) != 0)
-                    continue;
-                void** slot = reinterpret_cast<void**>(&slots->u1.Function);
-                DWORD old = 0;
-                VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
-                slots_.emplace_back(slot, *slot);
-                *slot = h.hook;
-                VirtualProtect(slot, sizeof(void*), old, &old);
-                ++patched_;
-            }
-        }
-    }
-}
-
-ImportLedger::~ImportLedger() {
-    for (auto& [slot, original] : slots_) {
-        DWORD old = 0;
-        VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
-        *slot = original;
-        VirtualProtect(slot, sizeof(void*), old, &old);
-    }
+    patch_.Hook("gdi32.dll", "CreateSolidBrush", &HookCreateSolidBrush, real.createSolidBrush);
+    patch_.Hook("gdi32.dll", "CreatePen", &HookCreatePen, real.createPen);
+    patch_.Hook("gdi32.dll", "CreateCompatibleDC", &HookCreateCompatibleDC,
+                real.createCompatibleDC);
+    patch_.Hook("gdi32.dll", "CreateCompatibleBitmap", &HookCreateCompatibleBitmap,
+                real.createCompatibleBitmap);
+    patch_.Hook("gdi32.dll", "CreateDIBSection", &HookCreateDIBSection, real.createDIBSection);
+    patch_.Hook("gdi32.dll", "CreateFontIndirectA", &HookCreateFontIndirectA,
+                real.createFontIndirectA);
+    patch_.Hook("gdi32.dll", "CreateRectRgn", &HookCreateRectRgn, real.createRectRgn);
+    patch_.Hook("gdi32.dll", "DeleteObject", &HookDeleteObject, real.deleteObject);
+    patch_.Hook("gdi32.dll", "DeleteDC", &HookDeleteDC, real.deleteDC);
+    patch_.Hook("user32.dll", "GetDC", &HookGetDC, real.getDC);
+    patch_.Hook("user32.dll", "GetWindowDC", &HookGetWindowDC, real.getWindowDC);
+    patch_.Hook("user32.dll", "ReleaseDC", &HookReleaseDC, real.releaseDC);
+    patch_.Hook("user32.dll", "CreateWindowExA", &HookCreateWindowExA, real.createWindowExA);
+    patch_.Hook("user32.dll", "DestroyWindow", &HookDestroyWindow, real.destroyWindow);
+    patch_.Hook("user32.dll", "LoadImageA", &HookLoadImageA, real.loadImageA);
+    patch_.Hook("user32.dll", "DestroyIcon", &HookDestroyIcon, real.destroyIcon);
+    patch_.Hook("user32.dll", "SetTimer", &HookSetTimer, real.setTimer);
+    patch_.Hook("user32.dll", "KillTimer", &HookKillTimer, real.killTimer);
+    patch_.Hook("user32.dll", "RegisterClassA", &HookRegisterClassA, real.registerClassA);
+    patch_.Hook("user32.dll", "UnregisterClassA", &HookUnregisterClassA, real.unregisterClassA);
+    patch_.Hook("kernel32.dll", "CreateThread", &HookCreateThread, real.createThread);
+    patch_.Hook("kernel32.dll", "CloseHandle", &HookCloseHandle, real.closeHandle);
 }
 
 std::vector<std::string> ImportLedger::Live() const {
