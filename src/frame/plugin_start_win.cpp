@@ -25,6 +25,8 @@
 #include "frame/worker_threads_win.h"
 #include "render/clock_output.h"
 #include "render/clock_output_win.h"
+#include "render/gdi_text_win.h"
+#include "render/system_locale_win.h"
 #include "sound/scheduler_win.h"
 #include "window/clock_placement.h"
 #include "window/clock_window_win.h"
@@ -75,8 +77,13 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     HostFilePort files(s.host);
     HostPicturePort pictures;
     HostFontPort fonts;
-    LoadServices services{config, messages, hostSettings, files, pictures, fonts};
+    GdiTextRasterizer measure(s.render.gdi);
+    SystemLocale locale;
+    FaceTextSample faceText{measure, locale, CurrentLocalTime()};
+    LoadServices services{config, messages, hostSettings, files, pictures, fonts, &faceText};
     LoadClockConfig(s.config, s.skins, s.alarmList, services);
+    // The first frames, before the first tick, show today's week day.
+    StartFace(s);
 
     // 7.
     s.skinHasAlpha = FaceHasOwnAlpha(s);

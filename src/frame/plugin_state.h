@@ -12,6 +12,7 @@
 #include "config/clock_config.h"
 #include "config/skin_set.h"
 #include "frame/TorvaneSDK.h"
+#include "render/render_state.h"
 #include "sound/talk_flags.h"
 
 namespace tw {
@@ -82,6 +83,8 @@ struct PluginState {
     HostRect calendarRect{};
 
     FaceTools face;
+    RenderState render; // the face between frames
+    bool clockDragging = false; // from the first WM_MOVING of a user move to WM_EXITSIZEMOVE
     char watchedText[262] = {};
     char previousLongDate[262] = {};
     DateTooltip dateTip{};

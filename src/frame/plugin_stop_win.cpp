@@ -18,6 +18,7 @@
 #include "frame/plugin_lifecycle_win.h"
 #include "frame/tray_icon_win.h"
 #include "frame/worker_threads_win.h"
+#include "render/clock_output_win.h"
 #include "sound/sound_playback_win.h"
 #include "sound/voice_pack_win.h"
 #include "window/plugin_messages.h"
@@ -157,7 +158,8 @@ void StopClockWindow(PluginState& s) {
     DeleteGdiObject(s.face.borderBrush);
     DeleteGdiObject(s.face.borderPen);
 
-    // n.
+    // n. The face's own stretch record first: it was made from a skin picture.
+    ReleaseFacePictures(s);
     ReleaseSkinPictures(s.skins);
 }
 

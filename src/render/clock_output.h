@@ -5,7 +5,7 @@
 
 namespace tw {
 
-// The "Main Skin" picture carries its own alpha (kind 8). The plain face has none.
+// The "Main Skin" picture carries its own alpha (kind 8).
 bool FaceHasOwnAlpha(const PluginState& state);
 
 } // namespace tw

@@ -26,6 +26,8 @@ LRESULT OnPaint(PluginState& state, HWND window) {
 
 LRESULT OnTimer(PluginState& state, HWND window, WPARAM id, LPARAM lParam) {
     if (id == TIMER_TICK) {
+        // c-d: the face's strings and the date, then the frame.
+        TickFace(state);
         RedrawClock(state);
         return 0;
     }
@@ -56,6 +58,7 @@ LRESULT CALLBACK ClockWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         case WM_PAINT: return OnPaint(state, window);
         case WM_CLOSE: return 0; // only the stop destroys the clock
         case WM_ERASEBKGND: return 1;
+        case WM_SETTINGCHANGE: RedrawClock(state); return 0;
         case WM_TIMER: return OnTimer(state, window, wParam, lParam);
         case MSG_APPBAR: return OnAppBar(state, window, wParam, lParam);
         case MSG_SPEAK_DONE: return OnThreadDone(state.threads.talk);
