@@ -11,7 +11,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "cfg_session.h"
 #include "cfg_values.h"
@@ -257,18 +259,30 @@ BOOL Open(tw::HostValue source, tw::CfgHandle* ctx, bool writable) {
 }
 
 // The stored text of `key` in the selected section, copied out under the lock.
-bool Lookup(const char* key, const tw::CfgHandle* ctx, std::string& value) {
+std::optional<std::string> Lookup(const char* key, const tw::CfgHandle* ctx) {
     if (!key)
-        return false;
+        return std::nullopt;
     RegistryLock lock;
     OpenBatch* batch = FindBatch(ctx);
     if (!batch)
-        return false;
+        return std::nullopt;
     auto found = cfg::SessionValue(batch->session, key);
     if (!found)
-        return false;
-    value.assign(found->data(), found->size());
-    return true;
+        return std::nullopt;
+    return std::string(*found);
+}
+
+// The stored value of `key` as `parse` reads it; nothing when it is missing,
+// malformed, or anything on the way fails.
+template <typename Parse>
+auto ReadValue(const char* key, const tw::CfgHandle* ctx, Parse parse) noexcept
+    -> decltype(parse(std::string_view())) {
+    try {
+        if (auto text = Lookup(key, ctx))
+            return parse(*text);
+    } catch (...) {
+    }
+    return std::nullopt;
 }
 
 void Store(const char* key, const std::string& value, tw::CfgHandle* ctx) {
@@ -285,9 +299,17 @@ void Store(const char* key, const std::string& value, tw::CfgHandle* ctx) {
     hostlog::ConfigWrite(section.c_str(), key, value.c_str());
 }
 
-void CopyFace(const std::string& face, char (&target)[32]) {
-    std::memset(target, 0, sizeof target);
-    std::memcpy(target, face.data(), face.size() < sizeof target ? face.size() : sizeof target - 1);
+// The fields both font records have.
+template <typename Font>
+void CopyFont(const cfg::FontValue& v, Font& font) {
+    std::memset(font.face, 0, sizeof font.face);
+    std::memcpy(font.face, v.face.data(),
+                v.face.size() < sizeof font.face ? v.face.size() : sizeof font.face - 1);
+    font.size = v.size;
+    font.weight = v.weight;
+    font.italic = v.italic;
+    font.charset = v.charset;
+    font.flags = v.flags;
 }
 
 } // namespace
@@ -338,49 +360,24 @@ ST_API BOOL __stdcall FindSection(const char* name, BOOL create, tw::CfgHandle* 
 }
 
 ST_API int __stdcall GetCFGInt(const char* key, int defaultValue, tw::CfgHandle* ctx) {
-    try {
-        std::string text;
-        if (Lookup(key, ctx, text)) {
-            if (auto v = cfg::ParseInt(text))
-                return *v;
-        }
-    } catch (...) {
-    }
-    return defaultValue;
+    return ReadValue(key, ctx, cfg::ParseInt).value_or(defaultValue);
 }
 
 ST_API int __stdcall GetCFGBool(const char* key, int defaultValue, tw::CfgHandle* ctx) {
-    try {
-        std::string text;
-        if (Lookup(key, ctx, text)) {
-            if (auto v = cfg::ParseBool(text))
-                return *v ? 1 : 0;
-        }
-    } catch (...) {
-    }
-    return defaultValue;
+    const auto v = ReadValue(key, ctx, cfg::ParseBool);
+    return v ? (*v ? 1 : 0) : defaultValue;
 }
 
 ST_API DWORD __stdcall GetCFGHex(const char* key, DWORD defaultValue, tw::CfgHandle* ctx) {
-    try {
-        std::string text;
-        if (Lookup(key, ctx, text)) {
-            if (auto v = cfg::ParseHex(text))
-                return *v;
-        }
-    } catch (...) {
-    }
-    return defaultValue;
+    return ReadValue(key, ctx, cfg::ParseHex).value_or(defaultValue);
 }
 
 ST_API void __stdcall GetCFGString(const char* key, const char* defaultValue, char* buffer,
                                    int bufferSize, tw::CfgHandle* ctx) {
     try {
-        std::string text;
-        if (Lookup(key, ctx, text))
-            cfg::CopyText(text, buffer, bufferSize);
-        else
-            cfg::CopyText(defaultValue ? defaultValue : "", buffer, bufferSize);
+        const auto text = Lookup(key, ctx);
+        cfg::CopyText(text ? *text : std::string_view(defaultValue ? defaultValue : ""), buffer,
+                      bufferSize);
     } catch (...) {
         cfg::CopyText("", buffer, bufferSize);
     }
@@ -388,64 +385,35 @@ ST_API void __stdcall GetCFGString(const char* key, const char* defaultValue, ch
 
 // The handle word stays: it belongs to whoever made a font from the record.
 ST_API void __stdcall GetCFGFont(const char* key, tw::HostFont* font, tw::CfgHandle* ctx) {
-    try {
-        std::string text;
-        if (!font || !Lookup(key, ctx, text))
-            return;
-        auto v = cfg::ParseFont(text);
-        if (!v)
-            return;
-        CopyFace(v->face, font->face);
-        font->size = v->size;
-        font->weight = v->weight;
-        font->italic = v->italic;
-        font->charset = v->charset;
-        font->flags = v->flags;
-    } catch (...) {
-    }
+    if (!font)
+        return;
+    if (const auto v = ReadValue(key, ctx, cfg::ParseFont))
+        CopyFont(*v, *font);
 }
 
 ST_API void __stdcall GetCFGFontEx(const char* key, tw::HostFontEx* font, tw::CfgHandle* ctx) {
-    try {
-        std::string text;
-        if (!font || !Lookup(key, ctx, text))
-            return;
-        auto v = cfg::ParseFont(text);
-        if (!v)
-            return;
-        CopyFace(v->face, font->face);
-        font->size = v->size;
-        font->weight = v->weight;
-        font->italic = v->italic;
-        font->charset = v->charset;
-        font->flags = v->flags;
+    if (!font)
+        return;
+    if (const auto v = ReadValue(key, ctx, cfg::ParseFont)) {
+        CopyFont(*v, *font);
         font->color = v->color;
         font->shadow = v->shadow;
         font->shadowColor = v->shadowColor;
-    } catch (...) {
     }
 }
 
 ST_API void __stdcall GetCFGRect(const char* key, RECT* rect, tw::CfgHandle* ctx) {
-    try {
-        std::string text;
-        if (!rect || !Lookup(key, ctx, text))
-            return;
-        if (auto v = cfg::ParseRect(text))
-            *rect = RECT{v->left, v->top, v->right, v->bottom};
-    } catch (...) {
-    }
+    if (!rect)
+        return;
+    if (const auto v = ReadValue(key, ctx, cfg::ParseRect))
+        *rect = RECT{v->left, v->top, v->right, v->bottom};
 }
 
 ST_API void __stdcall GetCFGPoint(const char* key, POINT* point, tw::CfgHandle* ctx) {
-    try {
-        std::string text;
-        if (!point || !Lookup(key, ctx, text))
-            return;
-        if (auto v = cfg::ParsePoint(text))
-            *point = POINT{v->x, v->y};
-    } catch (...) {
-    }
+    if (!point)
+        return;
+    if (const auto v = ReadValue(key, ctx, cfg::ParsePoint))
+        *point = POINT{v->x, v->y};
 }
 
 ST_API void __stdcall SetCFGInt(const char* key, int value, tw::CfgHandle* ctx) {
