@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/dib_info.h"
+
 namespace {
 
 constexpr int kMaxSide = 16384;
@@ -25,22 +27,11 @@ std::uint32_t Premultiply(std::uint32_t pixel) {
     return out;
 }
 
-BITMAPINFO BlockInfo(int width, int height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
 // The block (sourceX, 0, width, height) of the source pixels copied into a
 // bitmap of its own, for when the source bitmap is selected elsewhere.
 HBITMAP CopyBlock(const void* sourceBits, int sourceX, int sourceWidth, int sourceHeight, int width,
                   int height) {
-    const BITMAPINFO info = BlockInfo(width, height);
+    const BITMAPINFO info = host::BottomUpInfo32(width, height);
     void* bits = nullptr;
     HBITMAP block = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (block == nullptr || bits == nullptr) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/dib_info.h"
 #include "starter_pictures_win.h"
 
 namespace starter {
@@ -16,21 +17,6 @@ bool SizeAllowed(int width, int height) {
            std::int64_t(width) * height <= kMaxPicturePixels;
 }
 
-namespace {
-
-BITMAPINFO BottomUpInfo(int width, int height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
-} // namespace
-
 HBITMAP CreatePixelBitmap(const Pixels& pixels, void** bits) {
     if (bits != nullptr) {
         *bits = nullptr;
@@ -39,7 +25,7 @@ HBITMAP CreatePixelBitmap(const Pixels& pixels, void** bits) {
         pixels.data.size() != size_t(pixels.width) * size_t(pixels.height)) {
         return nullptr;
     }
-    const BITMAPINFO info = BottomUpInfo(pixels.width, pixels.height);
+    const BITMAPINFO info = host::BottomUpInfo32(pixels.width, pixels.height);
     void* memory = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
     if (bitmap == nullptr || memory == nullptr) {
@@ -76,7 +62,7 @@ bool ReadBitmapRows(HBITMAP bitmap, int top, int count, Pixels& pixels) {
     }
     // Only a 32-bit DIB section has alpha of its own; anything else is opaque.
     const bool hasAlpha = described == int(sizeof section) && section.dsBm.bmBitsPixel == 32;
-    BITMAPINFO info = BottomUpInfo(width, height);
+    BITMAPINFO info = host::BottomUpInfo32(width, height);
     std::vector<std::uint32_t> rows(size_t(width) * size_t(count));
     HDC screen = GetDC(nullptr);
     // Scan lines count from the bottom of a bottom-up bitmap.
