@@ -105,44 +105,49 @@ void FakeConfig::ReadString(const char* key, char* buffer, int size) {
     buffer[n] = '\0';
 }
 
-void FakeConfig::ReadFont(const char* key, HostFont& font) {
-    auto text = Current(key);
-    if (!text)
-        return;
-    char face[32] = {};
-    int size = 0, weight = 0, italic = 0, charset = 0, flags = 0;
-    if (std::sscanf(text->c_str(), "%31[^,],%d,%d,%d,%d,%d", face, &size, &weight, &italic,
-                    &charset, &flags) < 2)
-        return;
-    std::memset(font.face, 0, sizeof font.face);
-    std::memcpy(font.face, face, sizeof font.face);
-    font.size = size;
-    font.weight = weight;
-    font.italic = italic;
-    font.charset = charset;
-    font.flags = flags;
-}
+namespace {
 
-void FakeConfig::ReadFontEx(const char* key, HostFontEx& font) {
-    auto text = Current(key);
-    if (!text)
-        return;
+// "face,size,weight,italic,charset,flags[,colour,shadow,shadowColour]": the
+// words both font records share, and the three of the coloured one.
+struct FontText {
     char face[32] = {};
     int size = 0, weight = 0, italic = 0, charset = 0, flags = 0, shadow = 0;
     unsigned color = 0, shadowColor = 0;
-    if (std::sscanf(text->c_str(), "%31[^,],%d,%d,%d,%d,%d,%x,%d,%x", face, &size, &weight, &italic,
-                    &charset, &flags, &color, &shadow, &shadowColor) < 2)
+};
+
+bool ParseFont(const std::string& text, FontText& f) {
+    return std::sscanf(text.c_str(), "%31[^,],%d,%d,%d,%d,%d,%x,%d,%x", f.face, &f.size, &f.weight,
+                       &f.italic, &f.charset, &f.flags, &f.color, &f.shadow, &f.shadowColor) >= 2;
+}
+
+template <typename Font>
+void CopyShared(const FontText& f, Font& font) {
+    std::memcpy(font.face, f.face, sizeof font.face);
+    font.size = f.size;
+    font.weight = f.weight;
+    font.italic = f.italic;
+    font.charset = f.charset;
+    font.flags = f.flags;
+}
+
+} // namespace
+
+void FakeConfig::ReadFont(const char* key, HostFont& font) {
+    FontText f;
+    auto text = Current(key);
+    if (text && ParseFont(*text, f))
+        CopyShared(f, font);
+}
+
+void FakeConfig::ReadFontEx(const char* key, HostFontEx& font) {
+    FontText f;
+    auto text = Current(key);
+    if (!text || !ParseFont(*text, f))
         return;
-    std::memset(font.face, 0, sizeof font.face);
-    std::memcpy(font.face, face, sizeof font.face);
-    font.size = size;
-    font.weight = weight;
-    font.italic = italic;
-    font.charset = charset;
-    font.flags = flags;
-    font.color = color;
-    font.shadow = shadow;
-    font.shadowColor = shadowColor;
+    CopyShared(f, font);
+    font.color = f.color;
+    font.shadow = f.shadow;
+    font.shadowColor = f.shadowColor;
 }
 
 void FakeConfig::ReadRect(const char* key, HostRect& rect) {

@@ -2,22 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/test_time.h"
+
 #include "render/locale_tables.h"
 
 namespace tw {
 namespace {
 
-LocalTime At(int hour, int minute, int second) {
-    LocalTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 18;
-    t.dayOfWeek = 5;
-    t.hour = hour;
-    t.minute = minute;
-    t.second = second;
-    return t;
-}
+using fakes::At;
 
 TEST(FaceTick, EachTickAdvancesBothBlinkPhasesOnce) {
     ClockConfig c;

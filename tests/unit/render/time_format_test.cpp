@@ -2,22 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/test_time.h"
+
 #include "render/locale_tables.h"
 
 namespace tw {
 namespace {
 
-LocalTime Moment(int year, int month, int day, int hour, int minute, int second) {
-    LocalTime t;
-    t.year = year;
-    t.month = month;
-    t.day = day;
-    t.dayOfWeek = DayOfWeek(year, month, day);
-    t.hour = hour;
-    t.minute = minute;
-    t.second = second;
-    return t;
-}
+using fakes::Moment;
 
 struct Case {
     const char* format;
