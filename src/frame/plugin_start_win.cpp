@@ -118,6 +118,11 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
 
     // 15. The output path of a theme face.
     ShapeClock(s);
+    // A popup styled layered for its alpha skin that neither took the layered
+    // path nor got a constant alpha (a colour face, say) would never be shown.
+    if (!s.clockLayered && s.skinHasAlpha && (GetWindowLongA(clock, GWL_EXSTYLE) & WS_EX_LAYERED))
+        SetLayered(clock, 0, ConstantAlpha(s.config, s.layeredSupported, false).value_or(255),
+                   LWA_ALPHA);
 
     // 16.
     if (s.config.clockZOrder == 3)

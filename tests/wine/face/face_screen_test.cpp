@@ -134,6 +134,24 @@ TEST(PlainFace, ColourBackgroundWithABorderBand) {
     EXPECT_TRUE(harness::ColorNear(SettledPixel(clock, 5, 4), background, 3));
 }
 
+TEST(PlainFace, ColourBackgroundOverAnAlphaSkinIsStillShown) {
+    // The skin's main picture has its own alpha, so the popup is styled
+    // layered; drawn as a colour face it must still get an alpha to show.
+    FaceRun run({"Clock Z-Order=1", "XPos=40", "YPos=300", "Show Build-in Calendar=0",
+                 "Background Type=0", "Border Width=3", "Background Color=203040",
+                 "Border Color=00C0FF", "Transparency=0"});
+    ASSERT_TRUE(run.Load());
+    HWND clock = run.Clock();
+    ASSERT_NE(clock, nullptr);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(clock, nullptr, &alpha, &flags));
+    EXPECT_EQ(flags & LWA_ALPHA, DWORD(LWA_ALPHA));
+    EXPECT_EQ(alpha, 252);
+    const COLORREF border = OnBackground(0xFFFFC000, kWallpaper, 252);
+    EXPECT_TRUE(harness::ColorNear(SettledPixel(clock, 0, 0), border, 3));
+}
+
 TEST(TaskbarFace, CentredAcrossTheBarWithItsMargins) {
     const std::string skins = "Skins\\Default\\";
     FaceRun run(
