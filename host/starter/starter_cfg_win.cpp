@@ -27,8 +27,9 @@ constexpr std::uint32_t kContextMagic = 0x47464354; // "TCFG"
 constexpr DWORD kMaxFileSize = 16 * 1024 * 1024;    // far beyond any real configuration
 constexpr DWORD kLockTimeoutMs = 30000;
 // A file held open by a reader, a scanner or an editor: short waits first,
-// since our own readers hold it for well under a millisecond.
-constexpr int kBusyRetries = 50;
+// since our own readers hold it for well under a millisecond, then for up
+// to about ten seconds, so a busy machine never makes a write give up.
+constexpr int kBusyRetries = 400;
 
 struct OpenBatch {
     cfg::Session session;
@@ -94,7 +95,7 @@ bool IsBusyError(DWORD error) {
            error == ERROR_ACCESS_DENIED;
 }
 
-// False once about a second has gone by.
+// False once about ten seconds have gone by.
 bool WaitToRetry(int attempt) {
     if (attempt >= kBusyRetries)
         return false;
