@@ -10,13 +10,13 @@ const char kNoticeClass[] = "TorvaneNotice";
 
 namespace {
 
-struct ClassSpec {
+struct ShellClass {
     const char* name;
     WNDPROC procedure;
     UINT style;
 };
 
-const ClassSpec kClasses[] = {
+const ShellClass kClasses[] = {
     {kHostClass, HostWindowProc, 0},
     {kDesktopClass, DesktopWindowProc, CS_DBLCLKS},
     {kTaskbarClass, TaskbarWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW},
@@ -78,13 +78,13 @@ void OnDisplayChange(Shell& s) {
 } // namespace
 
 bool RegisterShellClasses(HINSTANCE instance) {
-    for (const ClassSpec& spec : kClasses) {
+    for (const ShellClass& shellClass : kClasses) {
         WNDCLASSA windowClass = {};
-        windowClass.style = spec.style;
-        windowClass.lpfnWndProc = spec.procedure;
+        windowClass.style = shellClass.style;
+        windowClass.lpfnWndProc = shellClass.procedure;
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-        windowClass.lpszClassName = spec.name;
+        windowClass.lpszClassName = shellClass.name;
         if (RegisterClassA(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
             return false;
         }
@@ -93,8 +93,8 @@ bool RegisterShellClasses(HINSTANCE instance) {
 }
 
 void UnregisterShellClasses(HINSTANCE instance) {
-    for (const ClassSpec& spec : kClasses) {
-        UnregisterClassA(spec.name, instance);
+    for (const ShellClass& shellClass : kClasses) {
+        UnregisterClassA(shellClass.name, instance);
     }
 }
 

@@ -120,30 +120,30 @@ bool LoadPlainFile(const std::string& path, tw::HostPicture& picture, const char
 // just its picture.
 bool LoadThreePart(const std::string& path, int mode, tw::HostPicture& picture,
                    const char*& reason) {
-    starter::ThreePartSpec spec;
-    if (!starter::ReadThreePartFile(path, spec)) {
+    starter::ThreePartLayout layout;
+    if (!starter::ReadThreePartFile(path, layout)) {
         reason = GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES
                      ? "no such file"
                      : "not a three-part skin file";
         return false;
     }
     if (mode != tw::kLoadSkin) {
-        return LoadPlainFile(spec.picture, picture, reason);
+        return LoadPlainFile(layout.picture, picture, reason);
     }
     starter::Pixels pixels;
     bool hasAlpha = false;
-    if (!DecodeInto(spec.picture, pixels, hasAlpha, reason)) {
+    if (!DecodeInto(layout.picture, pixels, hasAlpha, reason)) {
         return false;
     }
     // A glass that cannot be read leaves the skin without one.
     std::unique_ptr<tw::HostPicture> glass;
-    if (!spec.glass.empty()) {
+    if (!layout.glass.empty()) {
         auto loaded = std::make_unique<tw::HostPicture>();
         const char* glassReason = nullptr;
-        if (LoadPlainFile(spec.glass, *loaded, glassReason)) {
+        if (LoadPlainFile(layout.glass, *loaded, glassReason)) {
             glass = std::move(loaded);
         } else {
-            hostlog::PictureFailed(spec.glass.c_str(), tw::kLoadPicture, glassReason);
+            hostlog::PictureFailed(layout.glass.c_str(), tw::kLoadPicture, glassReason);
         }
     }
     const int width = pixels.width;
@@ -152,8 +152,8 @@ bool LoadThreePart(const std::string& path, int mode, tw::HostPicture& picture,
         return false;
     }
     picture.kind = tw::kPictureThreePart;
-    picture.cutLeft = std::min(spec.cutLeft, width);
-    picture.cutRight = std::min(spec.cutRight, width - picture.cutLeft);
+    picture.cutLeft = std::min(layout.cutLeft, width);
+    picture.cutRight = std::min(layout.cutRight, width - picture.cutLeft);
     return true;
 }
 

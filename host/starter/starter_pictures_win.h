@@ -118,7 +118,7 @@ void ClearPicture(tw::HostPicture& picture);
 
 // ---- Three-part skins (starter_threepart_win.cpp) ----
 
-struct ThreePartSpec {
+struct ThreePartLayout {
     std::string picture; // full path
     std::string glass;   // full path or ""
     int cutLeft = 0;
@@ -127,6 +127,6 @@ struct ThreePartSpec {
 
 bool IsThreePartName(const std::string& path);
 // Reads a ".3pic" file; names inside are taken in the file's own folder.
-bool ReadThreePartFile(const std::string& path, ThreePartSpec& spec);
+bool ReadThreePartFile(const std::string& path, ThreePartLayout& layout);
 
 } // namespace starter

@@ -105,13 +105,13 @@ bool IsThreePartName(const std::string& path) {
            SameWord(std::string_view(path).substr(path.size() - kExtension.size()), kExtension);
 }
 
-bool ReadThreePartFile(const std::string& path, ThreePartSpec& spec) {
-    spec = {};
+bool ReadThreePartFile(const std::string& path, ThreePartLayout& layout) {
+    layout = {};
     std::string text;
     if (!ReadSmallFile(path, text)) {
         return false;
     }
-    ThreePartSpec read;
+    ThreePartLayout read;
     std::string_view rest = text;
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
@@ -149,7 +149,7 @@ bool ReadThreePartFile(const std::string& path, ThreePartSpec& spec) {
         (!read.glass.empty() && IsThreePartName(read.glass))) {
         return false;
     }
-    spec = std::move(read);
+    layout = std::move(read);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 namespace tw {
 
-const char kPluginName[] = "Tickwell";
 const char kTaskbarClockSection[] = "TaskbarClockEx";
 
 } // namespace tw

@@ -3,7 +3,8 @@
 
 namespace tw {
 
-extern const char kPluginName[];          // "Tickwell": the caption, class and own section
+// The caption, the window class and the plugin's own section.
+inline constexpr char kPluginName[] = "Tickwell";
 extern const char kTaskbarClockSection[]; // the host's own taskbar clock, read only
 
 } // namespace tw

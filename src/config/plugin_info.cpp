@@ -3,20 +3,19 @@
 #include <atomic>
 #include <cstring>
 
+#include "config/config_names.h"
 #include "config/plugin_info_texts.h"
 
 namespace tw {
 
 namespace {
 
-// The plugin's name, which is also the section its settings are stored in.
-constexpr char kName[] = "Tickwell";
-
 constexpr std::size_t kMaxModulePath = 260;
 constexpr std::string_view kVoicePackExtension = ".Talk";
 
-constexpr std::string_view kDescriptionParts[] = {
-    kName, " ", kVersionText, "\r\n", kAboutText, "\r\n", kAlarmHelpText, "\r\n\r\n", kCreditsText};
+constexpr std::string_view kDescriptionParts[] = {kPluginName,    " ",        kVersionText,
+                                                  "\r\n",         kAboutText, "\r\n",
+                                                  kAlarmHelpText, "\r\n\r\n", kCreditsText};
 
 constexpr std::size_t DescriptionLength() {
     std::size_t length = 0;
@@ -90,9 +89,9 @@ PluginInfo* CompletePluginInfo(SettingsTable& table, const VoiceLanguageSet& ins
                 .store(kVoiceLanguageUpper[i], std::memory_order_relaxed);
 
     table.info.size = sizeof(PluginInfo);
-    table.info.name = kName;
+    table.info.name = kPluginName;
     table.info.rowCount = kSettingRowCount;
-    table.info.section = kName;
+    table.info.section = kPluginName;
     table.info.rows = table.rows;
     ComposeDescription(table.description);
     table.info.description = table.description;

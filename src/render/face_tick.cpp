@@ -2,30 +2,16 @@
 
 namespace tw {
 
-GlyphSettings GlyphSettingsOf(const ClockConfig& c) {
-    GlyphSettings g;
-    g.twentyFourHour = c.hours24;
-    g.suppressZeros = c.suppressZeros;
-    g.blinking = c.blinking;
-    g.showSeconds = c.showSeconds;
-    g.amPmPosition = c.amPmPosition;
-    g.daysStartHour = c.daysStartHour;
-    g.nightsStartHour = c.nightsStartHour;
-    return g;
-}
-
 void FaceTick(FaceState& state, const ClockConfig& c, const FaceGeometry& g, const LocalTime& now,
               LocalePort& locale, bool anyAlarmRinging) {
-    state.glyphs =
-        BuildGlyphString(state, GlyphSettingsOf(c), now, anyAlarmRinging, g.dayNightShown);
+    state.glyphs = BuildGlyphString(state, c, now, anyAlarmRinging, g.dayNightShown);
     state.textTime = TickTextTime(state, c.timeFormat, now, locale);
 }
 
 void EnsureGlyphString(FaceState& state, const ClockConfig& c, const FaceGeometry& g,
                        const LocalTime& now, bool anyAlarmRinging) {
     if (state.glyphs.empty())
-        state.glyphs =
-            BuildGlyphString(state, GlyphSettingsOf(c), now, anyAlarmRinging, g.dayNightShown);
+        state.glyphs = BuildGlyphString(state, c, now, anyAlarmRinging, g.dayNightShown);
 }
 
 int WeekDayIndex(int dayOfWeek, int weekSkinStartAt) {

@@ -9,8 +9,6 @@
 
 namespace tw {
 
-GlyphSettings GlyphSettingsOf(const ClockConfig& config);
-
 // Steps 1, 2, 5 and 6 of the tick: the glyph string, then the text time
 // with its blinking colon. The date handling (steps 3 and 4) belongs to the
 // calendar and changes nothing these steps read.

@@ -17,7 +17,7 @@ char Toggled(char colon) {
 
 } // namespace
 
-std::string BuildGlyphString(FaceState& state, const GlyphSettings& settings, const LocalTime& time,
+std::string BuildGlyphString(FaceState& state, const ClockConfig& settings, const LocalTime& time,
                              bool anyAlarmRinging, bool dayNightShown) {
     if (dayNightShown) {
         state.isDaytime =
@@ -25,7 +25,7 @@ std::string BuildGlyphString(FaceState& state, const GlyphSettings& settings, co
     }
 
     int hour = time.hour;
-    if (!settings.twentyFourHour)
+    if (!settings.hours24)
         hour = hour % 12 == 0 ? 12 : hour % 12;
 
     std::string glyphs;
@@ -48,7 +48,7 @@ std::string BuildGlyphString(FaceState& state, const GlyphSettings& settings, co
     }
 
     if (settings.amPmPosition == 0 || settings.amPmPosition == 1) {
-        char marker = settings.twentyFourHour ? 'h' : (time.hour < 12 ? 'a' : 'p');
+        char marker = settings.hours24 ? 'h' : (time.hour < 12 ? 'a' : 'p');
         if (settings.amPmPosition == 0)
             glyphs.insert(glyphs.begin(), marker);
         else

@@ -5,23 +5,11 @@
 
 #include <string>
 
+#include "config/clock_config.h"
 #include "render/local_time.h"
 #include "render/locale_port.h"
 
 namespace tw {
-
-// Glyph codes: "0".."9" digits, "_" a blank leading digit, ":" and " " the
-// separator's two phases, "." the comma before the seconds, "a"/"p" the
-// 12-hour markers and "h" the 24-hour marker.
-struct GlyphSettings {
-    bool twentyFourHour = true; // "24 Hours Format"
-    bool suppressZeros = false; // "Suppres Zeros"
-    bool blinking = true;       // "Blinking"
-    bool showSeconds = true;    // "Show Seconds"
-    int amPmPosition = 1;       // "AM/PM Position": 0 in front, 1 behind, 2 none
-    int daysStartHour = 6;      // "Days Start Hour"
-    int nightsStartHour = 18;   // "Nights Start Hour"
-};
 
 struct FaceState {
     char separatorGlyph = ':';
@@ -34,8 +22,13 @@ struct FaceState {
     int weekDayIndex = 0;    // today's cell of the week-day strip, set on a change of date
 };
 
-// Advances the blink phases once and returns the glyph string of `time`.
-std::string BuildGlyphString(FaceState& state, const GlyphSettings& settings, const LocalTime& time,
+// Advances the blink phases once and returns the glyph string of `time`, from
+// "24 Hours Format", "Suppres Zeros", "Blinking", "Show Seconds", "AM/PM
+// Position", "Days Start Hour" and "Nights Start Hour". Glyph codes: "0".."9"
+// digits, "_" a blank leading digit, ":" and " " the separator's two phases,
+// "." the comma before the seconds, "a"/"p" the 12-hour markers and "h" the
+// 24-hour marker.
+std::string BuildGlyphString(FaceState& state, const ClockConfig& settings, const LocalTime& time,
                              bool anyAlarmRinging, bool dayNightShown);
 
 // The text time of one tick: the prepared format applied to `time`, the

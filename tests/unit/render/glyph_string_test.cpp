@@ -13,30 +13,30 @@ using fakes::At;
 
 // The separator starts at ":", so blinking shows the hidden phase first;
 // these cases want the visible one.
-std::string VisibleGlyphs(const GlyphSettings& s, const LocalTime& t) {
+std::string VisibleGlyphs(const ClockConfig& s, const LocalTime& t) {
     FaceState state;
     state.separatorGlyph = ' ';
     return BuildGlyphString(state, s, t, false, false);
 }
 
 TEST(GlyphString, ComposesDigitsSeparatorSecondsAndMarker) {
-    GlyphSettings h24;
-    GlyphSettings h24NoZero = h24;
+    ClockConfig h24;
+    ClockConfig h24NoZero = h24;
     h24NoZero.suppressZeros = true;
-    GlyphSettings h12Front;
-    h12Front.twentyFourHour = false;
+    ClockConfig h12Front;
+    h12Front.hours24 = false;
     h12Front.showSeconds = false;
     h12Front.amPmPosition = 0;
-    GlyphSettings h12Hidden = h12Front;
+    ClockConfig h12Hidden = h12Front;
     h12Hidden.amPmPosition = 2;
-    GlyphSettings h12Behind = h12Front;
+    ClockConfig h12Behind = h12Front;
     h12Behind.amPmPosition = 1;
-    GlyphSettings h24Bare = h24;
+    ClockConfig h24Bare = h24;
     h24Bare.amPmPosition = 2;
 
     struct Case {
         const char* name;
-        GlyphSettings settings;
+        ClockConfig settings;
         LocalTime time;
         const char* glyphs;
     } cases[] = {
@@ -56,7 +56,7 @@ TEST(GlyphString, ComposesDigitsSeparatorSecondsAndMarker) {
 
 TEST(GlyphString, SeparatorBlinksStartingHiddenOrStaysWhenBlinkingIsOff) {
     for (bool blinking : {true, false}) {
-        GlyphSettings s;
+        ClockConfig s;
         s.blinking = blinking;
         s.showSeconds = false;
         s.amPmPosition = 2;
@@ -77,7 +77,7 @@ TEST(GlyphString, DayAndNightFollowTheStartHours) {
         {6, 18, 18, 0, false}, {8, 8, 12, 0, false}, {20, 6, 23, 0, false},
     };
     for (const auto& c : cases) {
-        GlyphSettings s;
+        ClockConfig s;
         s.daysStartHour = c.dayStart;
         s.nightsStartHour = c.nightStart;
         FaceState state;
@@ -91,7 +91,7 @@ TEST(GlyphString, DayAndNightFollowTheStartHours) {
 TEST(GlyphString, DayStateKeptWithoutTheIndicator) {
     FaceState state;
     state.isDaytime = true;
-    BuildGlyphString(state, GlyphSettings{}, At(2, 0, 0), false, false);
+    BuildGlyphString(state, ClockConfig{}, At(2, 0, 0), false, false);
     EXPECT_TRUE(state.isDaytime);
 }
 
@@ -100,7 +100,7 @@ TEST(GlyphString, AlarmIconFlashesOnlyWhileRinging) {
     std::string phases;
     bool ringing[] = {false, true, true, true, true, false, false};
     for (bool r : ringing) {
-        BuildGlyphString(state, GlyphSettings{}, At(6, 0, 0), r, false);
+        BuildGlyphString(state, ClockConfig{}, At(6, 0, 0), r, false);
         phases += state.alarmIconPhase ? '1' : '0';
     }
     EXPECT_EQ(phases, "1010111");
