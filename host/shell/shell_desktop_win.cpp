@@ -1,6 +1,7 @@
 // The desktop's picture: the wallpaper over its colour, composed once into
 // a screen-sized bitmap that the desktop window and every backdrop behind a
 // plugin window copy from.
+#include "common/dib_info.h"
 #include "shell_internal.h"
 
 #include <cstring>
@@ -66,13 +67,7 @@ void LoadWallpaper(Shell& s) {
 }
 
 bool ComposeBackdrop(Shell& s) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = s.screenWidth;
-    info.bmiHeader.biHeight = s.screenHeight; // bottom-up
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = host::BottomUpInfo32(s.screenWidth, s.screenHeight);
     void* bits = nullptr;
     HBITMAP image = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (image == nullptr) {
