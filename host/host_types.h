@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 // drawpng.dll: premultiplying 32-bit pixels and blending a premultiplied
 // block onto a device context.
-#include "frame/drawpng.h"
+#include "drawpng.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "shell_names.h"
 
 namespace shell {

@@ -109,12 +109,12 @@ bool FullscreenInFront(const Shell& s) {
 
 LRESULT OnHostMessage(Shell& s, UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
-        case kHostQueryFullscreen: return OnQueryFullscreen(s);
-        case kHostOpenSettings: return OnOpenSettings(s, lParam);
-        case kHostModalBegin: return OnModal(s, true);
-        case kHostModalEnd: return OnModal(s, false);
-        case kHostDockItem: return OnDockItem(s, reinterpret_cast<const tw::DockRequest*>(lParam));
-        case kHostDateTime: return OnDateTime(s, lParam);
+        case tw::HOST_QUERY_FULLSCREEN: return OnQueryFullscreen(s);
+        case tw::HOST_OPEN_SETTINGS: return OnOpenSettings(s, lParam);
+        case tw::HOST_MODAL_BEGIN: return OnModal(s, true);
+        case tw::HOST_MODAL_END: return OnModal(s, false);
+        case tw::HOST_DOCK_ITEM: return OnDockItem(s, reinterpret_cast<const tw::DockRequest*>(lParam));
+        case tw::HOST_DATE_TIME: return OnDateTime(s, lParam);
         default: return 0;
     }
 }

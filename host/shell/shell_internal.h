@@ -17,13 +17,6 @@
 
 namespace shell {
 
-// The host messages a plugin sends to hostWindow.
-constexpr UINT kHostQueryFullscreen = 0x7FBE;
-constexpr UINT kHostOpenSettings = 0x7FD9;
-constexpr UINT kHostModalEnd = 0x7FE1;
-constexpr UINT kHostModalBegin = 0x7FE2;
-constexpr UINT kHostDockItem = 0x7FE7;
-constexpr UINT kHostDateTime = 0x7FEC;
 // Texts that come with host messages are read up to this size.
 constexpr size_t kHostTextLimit = 263;
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "shell_names.h"
 
 namespace shell {

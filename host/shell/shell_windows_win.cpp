@@ -135,12 +135,12 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     Shell* s = message == WM_NCCREATE ? nullptr : ShellOf(window);
     switch (message) {
         case WM_NCCREATE: StoreShellPointer(window, lParam); break;
-        case kHostQueryFullscreen:
-        case kHostOpenSettings:
-        case kHostModalEnd:
-        case kHostModalBegin:
-        case kHostDockItem:
-        case kHostDateTime: return s != nullptr ? OnHostMessage(*s, message, wParam, lParam) : 0;
+        case tw::HOST_QUERY_FULLSCREEN:
+        case tw::HOST_OPEN_SETTINGS:
+        case tw::HOST_MODAL_END:
+        case tw::HOST_MODAL_BEGIN:
+        case tw::HOST_DOCK_ITEM:
+        case tw::HOST_DATE_TIME: return s != nullptr ? OnHostMessage(*s, message, wParam, lParam) : 0;
         case WM_TIMER:
             if (s != nullptr && wParam == kRunTimer) {
                 KillTimer(window, kRunTimer);

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 
 // Creates (or empties) the log file; until then lines go nowhere. FALSE when
 // the file cannot be created. A log already open is closed first.

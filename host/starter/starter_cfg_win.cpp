@@ -17,7 +17,7 @@
 
 #include "cfg_session.h"
 #include "cfg_values.h"
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "host_log.h"
 #include "host_types.h"
 

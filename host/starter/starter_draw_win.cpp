@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "host_types.h"
 #include "starter_pictures_win.h"
 

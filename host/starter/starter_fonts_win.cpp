@@ -10,7 +10,7 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "host_log.h"
 #include "starter_pictures_win.h"
 

@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

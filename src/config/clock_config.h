@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/config_names.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 #include "render/face_geometry_record.h"
 
 namespace tw {

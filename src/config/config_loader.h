@@ -11,7 +11,7 @@
 #include "config/message_port.h"
 #include "config/picture_port.h"
 #include "config/skin_set.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 #include "render/face_geometry.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/config_port.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/file_port.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

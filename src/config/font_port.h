@@ -1,7 +1,7 @@
 // Font handles for the host's font records.
 #pragma once
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "config/font_port_win.h"
 
-#include "frame/st_api.h"
+#include "st_api.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include "config/picture_port_win.h"
 
 #include "frame/frame_utilities_win.h"
-#include "frame/st_api.h"
+#include "st_api.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "config/settings_table.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

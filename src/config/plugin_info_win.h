@@ -2,7 +2,7 @@
 // plugin, completed with the voice packs found in the plugins folder.
 #pragma once
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

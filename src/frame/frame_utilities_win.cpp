@@ -6,7 +6,7 @@
 #include "frame/host_version.h"
 #include "frame/layering.h"
 #include "frame/plugin_path.h"
-#include "frame/st_api.h"
+#include "st_api.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "config/clock_config.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "config/message_port.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

@@ -19,7 +19,7 @@
 #include "frame/plugin_global_win.h"
 #include "frame/plugin_lifecycle_win.h"
 #include "frame/plugin_message_win.h"
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "frame/start_admission.h"
 #include "frame/tray_icon_win.h"
 #include "frame/worker_threads_win.h"

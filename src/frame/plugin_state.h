@@ -11,7 +11,7 @@
 #include "calendar/date_tooltip.h"
 #include "config/clock_config.h"
 #include "config/skin_set.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 #include "render/render_state.h"
 #include "sound/talk_flags.h"
 

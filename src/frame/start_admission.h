@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "config/message_port.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 #include "frame/plugin_state.h"
 
 namespace tw {

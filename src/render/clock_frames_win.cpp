@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "render/dc_canvas_win.h"
 #include "render/face_compositor.h"
 #include "render/face_tick.h"

@@ -9,7 +9,7 @@
 
 #include "config/clock_config.h"
 #include "config/skin_set.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 #include "render/face_geometry_record.h"
 #include "render/gdi_ledger.h"
 #include "render/glyph_string.h"

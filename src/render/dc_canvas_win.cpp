@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "frame/drawpng.h"
-#include "frame/st_api.h"
+#include "drawpng.h"
+#include "st_api.h"
 #include "render/gdi_counted_win.h"
 #include "render/picture_cell_win.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "frame/drawpng.h"
+#include "drawpng.h"
 #include "render/gdi_counted_win.h"
 #include "render/pixel_blend.h"
 

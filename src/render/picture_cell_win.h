@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 #include "render/gdi_ledger.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 // Work records for stretched pictures, kept from frame to frame.
 #pragma once
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

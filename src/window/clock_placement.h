@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "config/clock_config.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace tw {
 

@@ -1,5 +1,5 @@
-// The plugin's own window messages (posted to the clock window, never sent)
-// and the messages the plugin sends to the host window.
+// The plugin's own window messages, posted to the clock window, never sent.
+// The messages to the host window are the SDK's (TorvaneSDK.h).
 #pragma once
 
 #include <cstdint>
@@ -17,13 +17,5 @@ constexpr std::uint32_t MSG_VOICE_LOAD_DONE = kWmUser + 44;
 // kWmUser + 45 is not ours: it goes to the default procedure.
 constexpr std::uint32_t MSG_VOICE_DIALOG_DONE = kWmUser + 46;
 constexpr std::uint32_t MSG_ALARM_TEST_DONE = kWmUser + 47;
-
-// To the host window; wParam is always 0.
-constexpr std::uint32_t HOST_QUERY_FULLSCREEN = 0x7FBE;
-constexpr std::uint32_t HOST_OPEN_SETTINGS = 0x7FD9;
-constexpr std::uint32_t HOST_MODAL_END = 0x7FE1;
-constexpr std::uint32_t HOST_MODAL_BEGIN = 0x7FE2;
-constexpr std::uint32_t HOST_DOCK_ITEM = 0x7FE7;
-constexpr std::uint32_t HOST_DATE_TIME = 0x7FEC;
 
 } // namespace tw

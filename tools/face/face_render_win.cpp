@@ -14,7 +14,7 @@
 #include "config/font_port_win.h"
 #include "config/skin_pictures.h"
 #include "face/skin_folder_ports_win.h"
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "host_types.h"
 #include "render/clock_frames_win.h"
 #include "render/face_tick.h"

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "config/skin_set.h"
-#include "frame/st_api.h"
+#include "st_api.h"
 
 namespace tools {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config_load_shell.h"
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 #include "harness.h"
 
 namespace cfgload {

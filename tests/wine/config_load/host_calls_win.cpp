@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace cfgload {
 

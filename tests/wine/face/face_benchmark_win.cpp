@@ -21,7 +21,7 @@
 #include "config/file_port_win.h"
 #include "config/font_port_win.h"
 #include "config/picture_port_win.h"
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "harness.h"
 #include "render/clock_frames_win.h"
 #include "render/dc_canvas_win.h"

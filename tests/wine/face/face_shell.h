@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 #include "harness.h"
 #include "shell.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 
 namespace facetest {
 

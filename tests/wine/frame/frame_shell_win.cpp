@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "host_types.h"
 
 namespace frametest {

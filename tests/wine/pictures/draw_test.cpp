@@ -8,7 +8,7 @@
 #include <vector>
 #include <string>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "harness.h"
 #include "host_types.h"
 #include "picture_files.h"

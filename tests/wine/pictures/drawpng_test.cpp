@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/drawpng.h"
-#include "frame/st_api.h"
+#include "drawpng.h"
+#include "st_api.h"
 #include "harness.h"
 #include "picture_files.h"
 

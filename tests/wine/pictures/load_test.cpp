@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "harness.h"
 #include "picture_files.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 
 namespace pictest {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "frame/st_api.h"
+#include "st_api.h"
 #include "harness.h"
 
 namespace {

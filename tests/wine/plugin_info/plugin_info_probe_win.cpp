@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "frame/TorvaneSDK.h"
+#include "TorvaneSDK.h"
 
 struct FakePluginState {
     // Switches, set before the start (defaults: all on).

@@ -6,10 +6,6 @@
 namespace {
 
 const char kClassName[] = "FakePluginWindow";
-constexpr UINT kHostQueryFullscreen = 0x7FBE;
-constexpr UINT kHostModalEnd = 0x7FE1;
-constexpr UINT kHostModalBegin = 0x7FE2;
-constexpr UINT kHostDockItem = 0x7FE7;
 
 FakePluginState state;
 HINSTANCE instance = nullptr;
@@ -98,16 +94,16 @@ extern "C" void __stdcall InitGlobalModule(tw::HostInfo* hostInfo) noexcept {
         dockRequest.atEnd = state.dockEnd;
         dockRequest.reserved20 = -1;
         dockRequest.priority = state.dockPriority;
-        SendMessageA(hostWindow, kHostDockItem, 0, reinterpret_cast<LPARAM>(&dockRequest));
+        SendMessageA(hostWindow, tw::HOST_DOCK_ITEM, 0, reinterpret_cast<LPARAM>(&dockRequest));
         GetWindowRect(state.window, &state.placed);
     } else {
         state.window = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "FakePlugin", WS_POPUP, 0, 0,
                                        10, 10, nullptr, nullptr, instance, nullptr);
     }
     record->window = state.window;
-    state.fullscreen = SendMessageA(hostWindow, kHostQueryFullscreen, 0, 0);
-    SendMessageA(hostWindow, kHostModalBegin, 0, 0);
-    SendMessageA(hostWindow, kHostModalEnd, 0, 0);
+    state.fullscreen = SendMessageA(hostWindow, tw::HOST_QUERY_FULLSCREEN, 0, 0);
+    SendMessageA(hostWindow, tw::HOST_MODAL_BEGIN, 0, 0);
+    SendMessageA(hostWindow, tw::HOST_MODAL_END, 0, 0);
     if (state.trayIcon) {
         trayRecord = {};
         trayRecord.size = sizeof trayRecord;

@@ -9,11 +9,6 @@ using shelltest::LogFind;
 using shelltest::OptionsIn;
 using shelltest::ShellScope;
 
-constexpr UINT kHostQueryFullscreen = 0x7FBE;
-constexpr UINT kHostOpenSettings = 0x7FD9;
-constexpr UINT kHostModalEnd = 0x7FE1;
-constexpr UINT kHostModalBegin = 0x7FE2;
-constexpr UINT kHostDateTime = 0x7FEC;
 
 std::string NoticeText() {
     const HWND notice = FindWindowA("TorvaneNotice", nullptr);
@@ -32,9 +27,9 @@ TEST(ShellHostMessages, ModalBeginAndEndAreCounted) {
         const char* lastLine;
     };
     const Case cases[] = {
-        {{kHostModalBegin, kHostModalEnd}, 1, 1, "host HOST_MODAL_END depth=0"},
-        {{kHostModalBegin, kHostModalBegin, kHostModalEnd}, 2, 1, "host HOST_MODAL_END depth=1"},
-        {{kHostModalEnd}, 0, 1, "host HOST_MODAL_END depth=0 (no HOST_MODAL_BEGIN before it)"},
+        {{tw::HOST_MODAL_BEGIN, tw::HOST_MODAL_END}, 1, 1, "host HOST_MODAL_END depth=0"},
+        {{tw::HOST_MODAL_BEGIN, tw::HOST_MODAL_BEGIN, tw::HOST_MODAL_END}, 2, 1, "host HOST_MODAL_END depth=1"},
+        {{tw::HOST_MODAL_END}, 0, 1, "host HOST_MODAL_END depth=0 (no HOST_MODAL_BEGIN before it)"},
     };
     for (const Case& c : cases) {
         harness::TempDir dir;
@@ -57,17 +52,17 @@ TEST(ShellHostMessages, TheFullscreenQuerySeesAFullscreenWindowInFront) {
     ShellScope shell(OptionsIn(dir));
     ASSERT_NE(shell.get(), nullptr);
     const HWND host = shell::HostWindow(shell);
-    EXPECT_EQ(SendMessageA(host, kHostQueryFullscreen, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(host, tw::HOST_QUERY_FULLSCREEN, 0, 0), 0);
 
     HWND film = CreateWindowExA(WS_EX_TOPMOST, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0,
                                 GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                 nullptr, nullptr, nullptr, nullptr);
     SetForegroundWindow(film);
     ASSERT_TRUE(harness::PumpUntil([&] { return GetForegroundWindow() == film; }, 5000));
-    EXPECT_EQ(SendMessageA(host, kHostQueryFullscreen, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(host, tw::HOST_QUERY_FULLSCREEN, 0, 0), 1);
     // Not full screen any more.
     SetWindowPos(film, nullptr, 0, 0, 200, 200, SWP_NOZORDER | SWP_NOACTIVATE);
-    EXPECT_EQ(SendMessageA(host, kHostQueryFullscreen, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(host, tw::HOST_QUERY_FULLSCREEN, 0, 0), 0);
     DestroyWindow(film);
     EXPECT_EQ(shell::GetCounters(shell).fullscreenQueries, 3);
 }
@@ -78,7 +73,7 @@ TEST(ShellHostMessages, OpenSettingsIsRecordedAndTellsWhereTheSettingsAre) {
     ShellScope shell(options);
     ASSERT_NE(shell.get(), nullptr);
     char text[263] = "/Tickwell";
-    EXPECT_EQ(SendMessageA(shell::HostWindow(shell), kHostOpenSettings, 0,
+    EXPECT_EQ(SendMessageA(shell::HostWindow(shell), tw::HOST_OPEN_SETTINGS, 0,
                            reinterpret_cast<LPARAM>(text)),
               0);
     EXPECT_EQ(shell::GetCounters(shell).settingsRequests, 1);
@@ -103,7 +98,7 @@ TEST(ShellHostMessages, DateAndTimeIsRecorded) {
     ASSERT_NE(shell.get(), nullptr);
     char scratch[263] = {};
     EXPECT_EQ(
-        SendMessageA(shell::HostWindow(shell), kHostDateTime, 0, reinterpret_cast<LPARAM>(scratch)),
+        SendMessageA(shell::HostWindow(shell), tw::HOST_DATE_TIME, 0, reinterpret_cast<LPARAM>(scratch)),
         0);
     EXPECT_EQ(shell::GetCounters(shell).dateTimeRequests, 1);
     EXPECT_EQ(LogFind(options.logPath, "host HOST_DATE_TIME buffer=").size(), 1u);

@@ -14,6 +14,6 @@ DRAWPNG_API void __stdcall PreAlpha(int width, int height, void* bits);
 
 // Blends width x height pixels starting at column sourceX of a premultiplied
 // 32-bit bottom-up source of sourceWidth x sourceHeight onto target at (x, y).
-DRAWPNG_API void __stdcall AlphaBlt(HDC target, int x, int y, int width, int height,
-                                    HBITMAP source, int sourceX, int sourceWidth,
-                                    int sourceHeight, const void* sourceBits);
+DRAWPNG_API void __stdcall AlphaBlt(HDC target, int x, int y, int width, int height, HBITMAP source,
+                                    int sourceX, int sourceWidth, int sourceHeight,
+                                    const void* sourceBits);

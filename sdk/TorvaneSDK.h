@@ -60,13 +60,13 @@ using TrayFunction = std::int32_t(TW_STDCALL*)(TrayIconRecord* record);
 
 struct HostInfo {
     std::uint32_t reserved00;
-    void* pluginEntry;       // 0x04, HostPluginRecord
-    void* hostSettings;      // 0x08, HostSettingsRecord
+    void* pluginEntry;        // 0x04, HostPluginRecord
+    void* hostSettings;       // 0x08, HostSettingsRecord
     HostOsVersion* osVersion; // 0x0C
     std::uint32_t reserved10;
     std::uint32_t reserved14;
-    HostValue configSource; // 0x18
-    HostHandle hostWindow;  // 0x1C
+    HostValue configSource;   // 0x18
+    HostHandle hostWindow;    // 0x1C
     HostHandle desktopWindow; // 0x20
     HostHandle taskbarWindow; // 0x24
     HostHandle tipWindow;     // 0x28
@@ -126,13 +126,13 @@ struct HostFontEx {
 // The host's settings record, read only. The default font is not aligned.
 struct HostSettingsRecord {
     std::uint8_t reserved00[0x50];
-    char watchedText[261];                 // 0x50
-    HostFont defaultFont;                  // 0x155
+    char watchedText[261]; // 0x50
+    HostFont defaultFont;  // 0x155
     std::uint8_t reserved18d[0x1A8 - 0x18D];
-    std::int32_t taskbarThicknessA;        // 0x1A8
-    std::int32_t taskbarEdge;              // 0x1AC: 0 left, 1 top, 2 right, 3 bottom
+    std::int32_t taskbarThicknessA; // 0x1A8
+    std::int32_t taskbarEdge;       // 0x1AC: 0 left, 1 top, 2 right, 3 bottom
     std::uint8_t reserved1b0[0x288 - 0x1B0];
-    std::int32_t taskbarThicknessB;        // 0x288
+    std::int32_t taskbarThicknessB; // 0x288
 };
 #pragma pack(pop)
 
@@ -145,19 +145,19 @@ constexpr std::int32_t kLoadSkin = 1;
 constexpr std::int32_t kLoadPicture = 2;
 
 struct HostPicture {
-    std::int32_t kind;    // 0
-    HostHandle bitmap;    // 4, colour bitmap; non-zero when loaded
-    HostHandle mask;      // 8, white = transparent; 0 for alpha pictures
-    std::int32_t width;   // 12
-    std::int32_t height;  // 16
-    std::int32_t cutLeft; // 20, three-part skins: width of the left part
+    std::int32_t kind;     // 0
+    HostHandle bitmap;     // 4, colour bitmap; non-zero when loaded
+    HostHandle mask;       // 8, white = transparent; 0 for alpha pictures
+    std::int32_t width;    // 12
+    std::int32_t height;   // 16
+    std::int32_t cutLeft;  // 20, three-part skins: width of the left part
     std::int32_t cutRight; // 24, and of the right part
-    char* fileName;       // 28
-    HostValue hostData;   // 32, the host's own bookkeeping
+    char* fileName;        // 28
+    HostValue hostData;    // 32, the host's own bookkeeping
     std::int32_t reserved36;
-    std::int32_t mode;       // 40
+    std::int32_t mode;        // 40
     std::int32_t stretchCopy; // 44, -1 in a stretch copy
-    void* bits;              // 48, premultiplied BGRA, bottom-up
+    void* bits;               // 48, premultiplied BGRA, bottom-up
 };
 
 // The configuration context of one open-close batch; opaque to the plugin.
@@ -265,5 +265,14 @@ static_assert(offsetof(PluginInfo, rows) == 20);
 static_assert(sizeof(SettingRow) == 24);
 static_assert(offsetof(SettingRow, data2) == 20);
 #endif
+
+// Messages a plugin sends to HostInfo::hostWindow; wParam is always 0.
+constexpr std::uint32_t HOST_QUERY_FULLSCREEN =
+    0x7FBE; // reply non-zero: a full-screen app is in front
+constexpr std::uint32_t HOST_OPEN_SETTINGS = 0x7FD9; // lParam: "/" and the plugin's identifier
+constexpr std::uint32_t HOST_MODAL_END = 0x7FE1;
+constexpr std::uint32_t HOST_MODAL_BEGIN = 0x7FE2;
+constexpr std::uint32_t HOST_DOCK_ITEM = 0x7FE7; // lParam: a DockRequest
+constexpr std::uint32_t HOST_DATE_TIME = 0x7FEC; // lParam: a zeroed 263-byte scratch buffer
 
 } // namespace tw
