@@ -46,16 +46,6 @@ struct TrayIconRecord {
     char tip[64];
 };
 
-// APPBARDATA, used only to hear about full-screen applications.
-struct AppBarRecord {
-    std::uint32_t size; // 36
-    HostHandle window;
-    std::uint32_t callbackMessage;
-    std::uint32_t edge;
-    HostRect rect;
-    std::intptr_t lParam;
-};
-
 using TrayFunction = std::int32_t(TW_STDCALL*)(TrayIconRecord* record);
 
 struct HostInfo {
@@ -200,9 +190,6 @@ static_assert(sizeof(TrayIconRecord) == 88);
 static_assert(offsetof(TrayIconRecord, callbackMessage) == 16);
 static_assert(offsetof(TrayIconRecord, icon) == 20);
 static_assert(offsetof(TrayIconRecord, tip) == 24);
-static_assert(sizeof(AppBarRecord) == 36);
-static_assert(offsetof(AppBarRecord, callbackMessage) == 8);
-static_assert(offsetof(AppBarRecord, lParam) == 32);
 
 static_assert(sizeof(HostInfo) == 112);
 static_assert(offsetof(HostInfo, pluginEntry) == 0x04);

@@ -1,15 +1,14 @@
 #include "alarms/alarm_import_win.h"
 
-#include "frame/plugin_global_win.h"
 #include "window/plugin_messages.h"
 
 namespace tw {
 
 DWORD WINAPI ImportAlarmFile(void* param) {
-    auto& state = *static_cast<PluginState*>(param);
+    auto& job = *static_cast<AlarmImportJob*>(param);
     // The alarm list file is read here once the alarm model exists.
-    state.alarms.alarmImporting = false;
-    PostMessageA(AsWindow(state.clockWindow), MSG_ALARM_IMPORT_DONE, 0, 0);
+    job.importing->store(false);
+    PostMessageA(job.clock, MSG_ALARM_IMPORT_DONE, 0, 0);
     return 0;
 }
 

@@ -4,8 +4,14 @@
 
 namespace tw {
 
-bool StopIfRinging(PluginState& state) {
-    return AnyAlarmRinging(state.alarmList);
+bool StopIfRinging(AlarmList& alarms, AlarmsWin&, const HostInfo&) {
+    return AnyAlarmRinging(alarms);
+}
+
+void RemoveAlarmIcon(AlarmsWin& alarmsWin, const HostInfo& host) {
+    if (alarmsWin.iconShown && host.trayDelete != nullptr)
+        host.trayDelete(&alarmsWin.icon);
+    alarmsWin.iconShown = false;
 }
 
 } // namespace tw

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "frame/plugin_state.h"
+#include "TorvaneSDK.h"
+#include "alarms/alarm.h"
+#include "alarms/alarms_win.h"
 
 namespace tw {
 
 // Stops the ringing alarms and removes the ringing-alarm icon; answers
 // whether something was ringing.
-bool StopIfRinging(PluginState& state);
+bool StopIfRinging(AlarmList& alarms, AlarmsWin& alarmsWin, const HostInfo& host);
+
+// Takes the ringing-alarm icon out of the host's tray, if it is there.
+void RemoveAlarmIcon(AlarmsWin& alarmsWin, const HostInfo& host);
 
 } // namespace tw

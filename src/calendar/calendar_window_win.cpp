@@ -1,9 +1,5 @@
 #include "calendar/calendar_window_win.h"
 
-#include <windows.h>
-
-#include "frame/plugin_global_win.h"
-
 namespace tw {
 
 namespace {
@@ -12,33 +8,31 @@ const char kCalendarClass[] = "TickwellCal";
 
 } // namespace
 
-bool CreateCalendarWindow(PluginState&) {
+bool CreateCalendarWindow(CalendarWindowWin&, StartRecord&) {
     return true;
 }
 
-void BuildCalendarNameTables(PluginState&) {}
-
-void BuildTodaysMonthGrid(PluginState&) {}
-
-void ShowCalendarAtStart(PluginState& state) {
-    if (state.calendarWindow == nullptr)
-        state.config.showCalendar = 0; // in memory only
+void ShowCalendarAtStart(CalendarWindowWin& calendarWin, CalendarWindowState&,
+                         ClockConfig& config) {
+    if (calendarWin.window == nullptr)
+        config.showCalendar = 0; // in memory only
 }
 
-void StartCalendarGhostTimer(PluginState&) {}
+void RemoveDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host) {
+    SendMessageA(static_cast<HWND>(host.tipWindow), TTM_DELTOOLA, 0,
+                 reinterpret_cast<LPARAM>(&calendarWin.dateTip));
+}
 
-void RestoreCalendarTopmost(PluginState&) {}
-
-void DestroyCalendarWindow(PluginState& state) {
-    if (state.calendarWindow != nullptr) {
-        DestroyWindow(AsWindow(state.calendarWindow));
-        state.calendarWindow = nullptr;
+void DestroyCalendarWindow(CalendarWindowWin& calendarWin, StartRecord& start) {
+    if (calendarWin.window != nullptr) {
+        DestroyWindow(calendarWin.window);
+        calendarWin.window = nullptr;
     }
     // Whenever it was registered: a class left behind would point at freed
     // code and refuse the next start's registration.
-    if (state.calendarClassRegistered) {
-        UnregisterClassA(kCalendarClass, PluginInstance());
-        state.calendarClassRegistered = false;
+    if (start.calendarClassRegistered) {
+        UnregisterClassA(kCalendarClass, static_cast<HINSTANCE>(start.instance));
+        start.calendarClassRegistered = false;
     }
 }
 

@@ -1,32 +1,40 @@
-// The calendar window's part in the start and the stop. Until the calendar
-// lands there is no calendar window: "Calendar Background" is never loaded.
+// The calendar window's part in the start and the stop, and what only the
+// Win32 side of the calendar holds. Until the calendar lands there is no
+// calendar window: "Calendar Background" is never loaded.
 #pragma once
 
-#include "frame/plugin_state.h"
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "calendar/calendar_window_state.h"
+#include "config/clock_config.h"
+#include "frame/start_record.h"
 
 namespace tw {
+
+struct CalendarWindowWin {
+    HWND window = nullptr;
+    // The clock window's one tool in the host's tooltip control, the date:
+    // all zero until the first date change fills it; the stop removes the
+    // tool with the same record.
+    TOOLINFOA dateTip{};
+    char dateTipText[262] = {};
+};
 
 // Start step 17: registers "TickwellCal" and creates the calendar window when
 // its background is loaded and the calendar is on. False only when the class
 // can't be registered: the start then ends with the clock hidden.
-bool CreateCalendarWindow(PluginState& state);
-
-// Start step 19: the week-day and month names.
-void BuildCalendarNameTables(PluginState& state);
-
-// Start step 21: the month grid of today, which becomes the displayed month.
-void BuildTodaysMonthGrid(PluginState& state);
+bool CreateCalendarWindow(CalendarWindowWin& calendarWin, StartRecord& start);
 
 // Start step 23: shows and places the calendar as "Show Build-in Calendar" asks.
-void ShowCalendarAtStart(PluginState& state);
+void ShowCalendarAtStart(CalendarWindowWin& calendarWin, CalendarWindowState& calendar,
+                         ClockConfig& config);
 
-// Start step 31: the calendar's ghost timer in its ghost lock mode.
-void StartCalendarGhostTimer(PluginState& state);
-
-// Brings the calendar back on top after a full-screen application, in its mode 2.
-void RestoreCalendarTopmost(PluginState& state);
+// Stop step 12a: the date tool leaves the host's tooltip control.
+void RemoveDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host);
 
 // Stop step 12k: destroys the calendar window and unregisters its class.
-void DestroyCalendarWindow(PluginState& state);
+void DestroyCalendarWindow(CalendarWindowWin& calendarWin, StartRecord& start);
 
 } // namespace tw

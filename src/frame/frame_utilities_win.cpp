@@ -26,16 +26,9 @@ void ReleasePicture(HostPicture& picture) {
     picture.kind = 0;
 }
 
-void StopTimer(HostHandle window, std::uintptr_t& timer) {
-    if (timer == 0)
-        return;
-    KillTimer(static_cast<HWND>(window), timer);
-    timer = 0;
-}
-
-void StopTimer(HostHandle window, std::atomic<std::uintptr_t>& timer) {
+void StopTimer(HWND window, std::atomic<std::uintptr_t>& timer) {
     if (std::uintptr_t id = timer.exchange(0); id != 0)
-        KillTimer(static_cast<HWND>(window), id);
+        KillTimer(window, id);
 }
 
 std::int32_t HostVersionNumber() {
@@ -65,16 +58,19 @@ bool ScreenSaverInFront() {
            std::strcmp(name, "WindowsScreenSaverClass") == 0;
 }
 
-bool DetectLayered(PluginState& state) {
-    if (!OsHasLayeredWindows(state.host.osVersion))
+bool DetectLayered(Layering& layering, RenderWin& renderWin, const HostInfo& host,
+                   std::int32_t clockTransparency) {
+    if (!OsHasLayeredWindows(host.osVersion))
         return false;
     HDC screen = GetDC(nullptr);
-    state.layeredExStyle =
-        LayeredStyle(screen, LayeredStyleValue(state.config.clockTransparency, state.skinHasAlpha));
+    layering.exStyle =
+        LayeredStyle(screen, LayeredStyleValue(clockTransparency, layering.skinHasAlpha));
     ReleaseDC(nullptr, screen);
     HMODULE user32 = GetModuleHandleA("user32.dll");
     FARPROC update = user32 != nullptr ? GetProcAddress(user32, "UpdateLayeredWindow") : nullptr;
-    state.updateLayeredWindow = reinterpret_cast<void*>(update);
+    // Through void*: the entry point has its own signature, not FARPROC's.
+    renderWin.updateLayered =
+        reinterpret_cast<UpdateLayeredWindowFunction>(reinterpret_cast<void*>(update));
     return update != nullptr;
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "frame/plugin_state.h"
+#include "TorvaneSDK.h"
+#include "frame/layering.h"
+#include "render/render_win.h"
 
 namespace tw {
 
@@ -22,8 +24,7 @@ std::string PluginFilePath(const HostInfo& host, std::string_view name);
 void ReleasePicture(HostPicture& picture);
 
 // Kills the timer whose id the variable holds and zeroes it; nothing when 0.
-void StopTimer(HostHandle window, std::uintptr_t& timer);
-void StopTimer(HostHandle window, std::atomic<std::uintptr_t>& timer);
+void StopTimer(HWND window, std::atomic<std::uintptr_t>& timer);
 
 // The file version of the process's executable as one number (0: none).
 std::int32_t HostVersionNumber();
@@ -31,9 +32,11 @@ std::int32_t HostVersionNumber();
 // The foreground window is the system's screen saver.
 bool ScreenSaverInFront();
 
-// Whether layered windows can be used; sets layeredExStyle and keeps
-// UpdateLayeredWindow's entry point.
-bool DetectLayered(PluginState& state);
+// Whether layered windows can be used; sets the layered extended style and
+// keeps UpdateLayeredWindow's entry point. The transparency is the clock's,
+// also when the calendar asks.
+bool DetectLayered(Layering& layering, RenderWin& renderWin, const HostInfo& host,
+                   std::int32_t clockTransparency);
 
 // Calls fn(arg); a structured exception raised inside is swallowed and
 // answered with false.

@@ -35,13 +35,6 @@ void FillTrayIconRecord(TrayIconRecord& record, HostHandle clockWindow, HostHand
     CopyTip(record.tip, voiceLoaded ? "Произнести время..." : kPluginName);
 }
 
-void FillAppBarRecord(AppBarRecord& record, HostHandle clockWindow) {
-    record = {};
-    record.size = sizeof(AppBarRecord);
-    record.window = clockWindow;
-    record.callbackMessage = MSG_APPBAR;
-}
-
 void NoteClockWindow(HostPluginRecord& record, HostHandle clockWindow, std::int32_t clockZOrder) {
     record.window = clockWindow;
     if (clockZOrder == 2)

@@ -1,5 +1,5 @@
 // What the plugin writes into the records it shares with the host: the
-// tray icon record, the app bar record and the host's record of the plugin.
+// tray icon record and the host's record of the plugin.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,6 @@ std::string TrayIconResourceName(std::int32_t trayIcon);
 // The clock's tray icon: the tip offers speech once a voice pack is loaded.
 void FillTrayIconRecord(TrayIconRecord& record, HostHandle clockWindow, HostHandle icon,
                         bool voiceLoaded);
-
-// Registered only to hear about full-screen applications.
-void FillAppBarRecord(AppBarRecord& record, HostHandle clockWindow);
 
 // The host keeps the plugin's window; bit 0x10000 tells it the clock stays on top.
 void NoteClockWindow(HostPluginRecord& record, HostHandle clockWindow, std::int32_t clockZOrder);

@@ -13,6 +13,14 @@ namespace tw {
 
 constexpr std::uint32_t kExTransparent = 0x20; // WS_EX_TRANSPARENT, the ghost bit
 
+// What the start found out about layered windows; the calendar's creation
+// asks again with its own picture.
+struct Layering {
+    bool supported = false;    // layeredSupported
+    bool skinHasAlpha = false; // the picture being shown carries its own alpha
+    std::uint32_t exStyle = 0; // the host's LayeredStyle answer: layeredExStyle
+};
+
 // Layered windows need an operating system of major version 5 or later.
 bool OsHasLayeredWindows(const HostOsVersion* osVersion);
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "frame/plugin_state.h"
+#include "frame/plugin_state_win.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 // The start and the stop of the plugin, each in its fixed order.
 #pragma once
 
-#include "frame/plugin_state.h"
+#include "frame/plugin_state_win.h"
 
 namespace tw {
 

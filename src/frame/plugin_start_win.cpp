@@ -1,13 +1,10 @@
 // The start: from the host's record to a running clock, in a fixed order.
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <cstring>
 
 #include "alarms/alarm_import_win.h"
 #include "calendar/calendar_window_win.h"
-#include "config/clock_config.h"
 #include "config/config_loader.h"
 #include "config/config_port_win.h"
 #include "config/file_port_win.h"
@@ -19,19 +16,21 @@
 #include "frame/plugin_global_win.h"
 #include "frame/plugin_lifecycle_win.h"
 #include "frame/plugin_message_win.h"
-#include "st_api.h"
 #include "frame/start_admission.h"
 #include "frame/tray_icon_win.h"
 #include "frame/worker_threads_win.h"
 #include "render/clock_output.h"
 #include "render/clock_output_win.h"
+#include "render/date_tick.h"
 #include "render/gdi_text_win.h"
+#include "render/output_path.h"
 #include "render/system_locale_win.h"
 #include "sound/scheduler_win.h"
+#include "st_api.h"
 #include "window/clock_placement.h"
 #include "window/clock_window_win.h"
-#include "window/plugin_messages.h"
 #include "window/timer_ids.h"
+#include "window/timer_table_win.h"
 #include "window/window_ops_win.h"
 
 namespace tw {
@@ -58,107 +57,114 @@ void CopyText(char (&target)[262], const char* source) {
 } // namespace
 
 void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
-    s.instance = PluginInstance();
-    SystemStart system(static_cast<HINSTANCE>(s.instance));
-    HostMessagePort messages(s.host);
+    const HINSTANCE instance = PluginInstance();
+    s.start.instance = instance;
+    SystemStart system(instance);
+    HostMessagePort messages(s.start.host);
+    const HostInfo& host = s.start.host;
 
     // 1-4. Safe mode, the clock's class, the copy of HostInfo, the host's version.
-    if (AdmitStart(s, hostInfo, system, messages) != Admission::Admitted)
+    if (AdmitStart(s.start, hostInfo, system, messages) != Admission::Admitted)
         return;
-    HWND host = AsWindow(s.host.hostWindow);
-    const auto* hostSettings = static_cast<const HostSettingsRecord*>(s.host.hostSettings);
+    const auto* hostSettings = static_cast<const HostSettingsRecord*>(host.hostSettings);
+    const LocalTime now = CurrentLocalTime();
 
     // 5.
-    s.clockLayered = false;
-    s.calendarLayered = false;
+    s.clock.layered = false;
+    s.calendar.layered = false;
 
     // 6. The configuration, with the loader's corrections.
-    HostConfigPort config(s.host.configSource);
-    HostFilePort files(s.host);
+    HostConfigPort config(host.configSource);
+    HostFilePort files(host);
     HostPicturePort pictures;
     HostFontPort fonts;
     GdiTextRasterizer measure(s.render.gdi);
     SystemLocale locale;
-    FaceTextSample faceText{measure, locale, CurrentLocalTime()};
+    FaceTextSample faceText{measure, locale, now};
     LoadServices services{config, messages, hostSettings, files, pictures, fonts, &faceText};
     LoadClockConfig(s.config, s.skins, s.alarmList, services);
+    s.start.configLoaded = true;
     // The first frames, before the first tick, show today's week day.
-    StartFace(s);
+    OnDateTick(s.render.face, s.render.previousLongDate, s.config.weekSkinStartAt, now, locale);
 
     // 7.
-    s.skinHasAlpha = FaceHasOwnAlpha(s);
-    s.layeredSupported = DetectLayered(s);
+    s.layering.skinHasAlpha = FaceHasOwnAlpha(s.skins);
+    s.layering.supported = DetectLayered(s.layering, s.renderWin, host, s.config.clockTransparency);
 
     // 8.
-    DropClockTransparency(s.config, s.layeredSupported);
+    DropClockTransparency(s.config, s.layering.supported);
 
     // 9.
-    std::uint32_t ghostBit = GhostBit(s.config.lockMode, s.layeredSupported);
+    const std::uint32_t ghostBit = GhostBit(s.config.lockMode, s.layering.supported);
 
     // 10. The clock window; without it nothing further is done.
-    s.clockWindow = CreateClockWindow(s, ghostBit);
-    if (s.clockWindow == nullptr)
+    s.clockWin.window = CreateClockWindow(s.config, host, instance, s.layering.exStyle, ghostBit);
+    if (s.clockWin.window == nullptr)
         return;
-    HWND clock = AsWindow(s.clockWindow);
+    HWND clock = s.clockWin.window;
 
     // 11. A popup whose face has no alpha of its own gets a constant alpha.
-    if (auto alpha = ConstantAlpha(s.config, s.layeredSupported, s.skinHasAlpha))
+    if (auto alpha = ConstantAlpha(s.config, s.layering.supported, s.layering.skinHasAlpha))
         SetLayered(clock, 0, *alpha, LWA_ALPHA);
 
     // 12.
     SetWindowLongA(clock, GWL_USERDATA, static_cast<LONG>(kClockWindowTag));
 
     // 13. Only to hear about full-screen applications; never given a place.
-    FillAppBarRecord(s.appBar, s.clockWindow);
-    SHAppBarMessage(ABM_NEW, reinterpret_cast<APPBARDATA*>(&s.appBar));
+    RegisterAppBar(s.clockWin);
 
     // 14.
-    if (auto* record = static_cast<HostPluginRecord*>(s.host.pluginEntry))
-        NoteClockWindow(*record, s.clockWindow, s.config.clockZOrder);
+    if (auto* record = static_cast<HostPluginRecord*>(host.pluginEntry))
+        NoteClockWindow(*record, clock, s.config.clockZOrder);
 
     // 15. The output path of a theme face.
-    ShapeClock(s);
+    {
+        ClockFrame frame = ClockFrameOf(s, now);
+        ShapeClock(
+            s.clock, clock, frame,
+            ChooseClockOutput(s.config, s.skins, s.layering.skinHasAlpha, s.layering.supported));
+    }
     // A popup styled layered for its alpha skin that neither took the layered
     // path nor got a constant alpha (a colour face, say) would never be shown.
-    if (!s.clockLayered && s.skinHasAlpha && (GetWindowLongA(clock, GWL_EXSTYLE) & WS_EX_LAYERED))
-        SetLayered(clock, 0, ConstantAlpha(s.config, s.layeredSupported, false).value_or(255),
+    if (!s.clock.layered && s.layering.skinHasAlpha &&
+        (GetWindowLongA(clock, GWL_EXSTYLE) & WS_EX_LAYERED))
+        SetLayered(clock, 0, ConstantAlpha(s.config, s.layering.supported, false).value_or(255),
                    LWA_ALPHA);
 
     // 16.
-    if (s.config.clockZOrder == 3)
-        DockClock(s);
+    if (s.config.clockZOrder == 3) {
+        s.clock.layered = false;
+        s.clock.rect = DockClock(s.clockWin, s.config, host);
+    }
 
     // 17. The calendar window; a calendar class that can't be registered
     // leaves the clock hidden, with no tray icon, timer or thread.
-    if (!CreateCalendarWindow(s))
+    if (!CreateCalendarWindow(s.calendarWin, s.start))
         return;
 
     // 18.
-    s.fullscreenActive = false;
-    if (SendMessageA(host, HOST_QUERY_FULLSCREEN, 0, 0) != 0)
+    s.clock.fullscreenActive = false;
+    if (SendMessageA(static_cast<HWND>(host.hostWindow), HOST_QUERY_FULLSCREEN, 0, 0) != 0)
         SinkWindows(s);
 
-    // 19.
-    BuildCalendarNameTables(s);
+    // 19. The calendar's name tables come with the calendar.
 
-    // 20.
-    // "Background Color" and "Border Color" are held as platform colours.
-    s.face.backgroundBrush = CreateSolidBrush(s.config.backgroundColor);
-    s.face.borderBrush = CreateSolidBrush(s.config.borderColor);
-    s.face.borderPen = CreatePen(PS_SOLID, 1, s.config.borderColor);
+    // 20. "Background Color" and "Border Color" are held as platform colours.
+    s.renderWin.backgroundBrush = CreateSolidBrush(s.config.backgroundColor);
+    s.renderWin.borderBrush = CreateSolidBrush(s.config.borderColor);
+    s.renderWin.borderPen = CreatePen(PS_SOLID, 1, s.config.borderColor);
 
-    // 21.
-    BuildTodaysMonthGrid(s);
+    // 21. Today's month grid comes with the calendar.
 
     // 22.
     ShowWindow(clock, SW_SHOW);
-    s.clockVisible = true;
+    s.clock.visible = true;
 
     // 23.
-    ShowCalendarAtStart(s);
+    ShowCalendarAtStart(s.calendarWin, s.calendar, s.config);
 
     // 24.
-    ShowTrayIcon(s);
+    ShowTrayIcon(s.tray, s.config, host, instance, clock, s.talk.voiceLoaded);
 
     // 25. Nothing is spoken or chimed for the schedule until TIMER_STARTUP.
     s.talk.talkedThisSlot = true;
@@ -167,35 +173,37 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     s.talk.chiming = false;
 
     // 26. No date text equals it: the first tick runs the date change.
-    CopyText(s.previousLongDate, kPluginName);
+    CopyText(s.render.previousLongDate, kPluginName);
 
+    const TimerWindows timerWindows = TimerWindowsOf(s);
     // 27.
-    s.timers.tick = SetTimer(clock, TIMER_TICK, kTickPeriodMs, nullptr);
+    StartTimer(s.timers, timerWindows, TIMER_TICK);
 
     // 28.
-    if (s.threads.schedulerStarter == nullptr)
-        StartWorkerThread(s.threads.schedulerStarter, SchedulerStarterThread, s);
+    s.sound.schedulerJob = {clock, &s.timers};
+    StartWorkerThread(s.threads.schedulerStarter, SchedulerStarterThread, &s.sound.schedulerJob);
 
     // 29.
-    if (s.threads.alarmImport == nullptr)
-        StartWorkerThread(s.threads.alarmImport, ImportAlarmFile, s);
+    s.alarmsWin.importJob = {&s.alarms.alarmImporting, clock};
+    StartWorkerThread(s.threads.alarmImport, ImportAlarmFile, &s.alarmsWin.importJob);
 
     // 30.
     if (s.config.lockMode == 3)
-        s.timers.ghost = SetTimer(clock, TIMER_GHOST, kGhostPeriodMs, nullptr);
+        StartTimer(s.timers, timerWindows, TIMER_GHOST);
 
     // 31.
-    StartCalendarGhostTimer(s);
+    if (s.config.calendarLockMode == 3)
+        StartTimer(s.timers, timerWindows, TIMER_CALENDAR_GHOST);
 
     // 32.
-    s.timers.startup = SetTimer(clock, TIMER_STARTUP, kStartupDelayMs, StartupHandOver);
+    StartTimer(s.timers, timerWindows, TIMER_STARTUP);
 
     // 33.
     if (hostSettings != nullptr)
-        CopyText(s.watchedText, hostSettings->watchedText);
+        CopyText(s.clock.watchedText, hostSettings->watchedText);
 
     // 34.
-    s.justStarted = true;
+    s.clock.justStarted = true;
 }
 
 } // namespace tw

@@ -8,7 +8,7 @@ namespace tw {
 
 const char kOldHostMessage[] = "Old version of Torvane!!! Please update Torvane";
 
-Admission AdmitStart(PluginState& state, const HostInfo* hostInfo, StartPort& system,
+Admission AdmitStart(StartRecord& state, const HostInfo* hostInfo, StartPort& system,
                      MessagePort& messages) {
     // 1. Safe mode: leave no trace.
     if (system.SafeMode())

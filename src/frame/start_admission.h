@@ -7,7 +7,7 @@
 
 #include "config/message_port.h"
 #include "TorvaneSDK.h"
-#include "frame/plugin_state.h"
+#include "frame/start_record.h"
 
 namespace tw {
 
@@ -30,8 +30,8 @@ enum class Admission {
 
 extern const char kOldHostMessage[];
 
-// Runs steps 1 to 4 on a fresh state; the start goes on only when Admitted.
-Admission AdmitStart(PluginState& state, const HostInfo* hostInfo, StartPort& system,
+// Runs steps 1 to 4 on a fresh record; the start goes on only when Admitted.
+Admission AdmitStart(StartRecord& start, const HostInfo* hostInfo, StartPort& system,
                      MessagePort& messages);
 
 } // namespace tw

@@ -1,7 +1,5 @@
 #include "frame/tray_icon_win.h"
 
-#include <windows.h>
-
 #include "frame/host_records.h"
 
 namespace tw {
@@ -16,28 +14,25 @@ void DestroyTrayPicture(TrayIconRecord& record) {
 
 } // namespace
 
-void ShowTrayIcon(PluginState& state) {
-    state.trayIconShown = false;
-    if (state.config.trayIcon < 1)
+void ShowTrayIcon(TrayWin& tray, const ClockConfig& config, const HostInfo& host,
+                  HINSTANCE instance, HWND clock, bool voiceLoaded) {
+    tray.shown = false;
+    if (config.trayIcon < 1)
         return;
-    HANDLE icon = LoadImageA(static_cast<HINSTANCE>(state.instance),
-                             TrayIconResourceName(state.config.trayIcon).c_str(), IMAGE_ICON, 16,
-                             16, LR_DEFAULTCOLOR);
-    FillTrayIconRecord(state.trayIcon, state.clockWindow, icon, state.talk.voiceLoaded);
-    state.trayIconShown = state.host.trayAdd != nullptr && state.host.trayAdd(&state.trayIcon) != 0;
-    if (!state.trayIconShown)
-        DestroyTrayPicture(state.trayIcon);
+    HANDLE icon = LoadImageA(instance, TrayIconResourceName(config.trayIcon).c_str(), IMAGE_ICON,
+                             16, 16, LR_DEFAULTCOLOR);
+    FillTrayIconRecord(tray.record, clock, icon, voiceLoaded);
+    tray.shown = host.trayAdd != nullptr && host.trayAdd(&tray.record) != 0;
+    if (!tray.shown)
+        DestroyTrayPicture(tray.record);
 }
 
-void RemoveTrayIcons(PluginState& state) {
-    if (state.trayIconShown && state.host.trayDelete != nullptr)
-        state.host.trayDelete(&state.trayIcon);
-    state.trayIconShown = false;
-    // The icon was loaded for the tray alone; the host keeps no use of it.
-    DestroyTrayPicture(state.trayIcon);
-    if (state.alarms.alarmIconShown && state.host.trayDelete != nullptr)
-        state.host.trayDelete(&state.alarms.alarmIcon);
-    state.alarms.alarmIconShown = false;
+void RemoveTrayIcon(TrayWin& tray, const HostInfo& host) {
+    if (tray.shown && host.trayDelete != nullptr)
+        host.trayDelete(&tray.record);
+    tray.shown = false;
+    // The host keeps no use of the icon.
+    DestroyTrayPicture(tray.record);
 }
 
 } // namespace tw

@@ -1,14 +1,23 @@
 // The clock's icon in the host's tray.
 #pragma once
 
-#include "frame/plugin_state.h"
+#include <windows.h>
+
+#include "TorvaneSDK.h"
+#include "config/clock_config.h"
 
 namespace tw {
 
-// Start step 24: icon "ICON"n of "Tray Icon" n >= 1, at 16 x 16.
-void ShowTrayIcon(PluginState& state);
+struct TrayWin {
+    TrayIconRecord record{}; // its icon was loaded for the tray alone
+    bool shown = false;      // trayIconShown
+};
 
-// Stop step 12d: the clock's icon and the ringing-alarm icon leave the tray.
-void RemoveTrayIcons(PluginState& state);
+// Start step 24: icon "ICON"n of "Tray Icon" n >= 1, at 16 x 16.
+void ShowTrayIcon(TrayWin& tray, const ClockConfig& config, const HostInfo& host,
+                  HINSTANCE instance, HWND clock, bool voiceLoaded);
+
+// Stop step 12d, the clock's part: the icon leaves the tray and is destroyed.
+void RemoveTrayIcon(TrayWin& tray, const HostInfo& host);
 
 } // namespace tw

@@ -1,37 +1,63 @@
 #include "frame/worker_threads_win.h"
 
-#include "frame/plugin_global_win.h"
-#include "sound/scheduler_win.h"
-#include "window/timer_ids.h"
+#include "window/plugin_messages.h"
 
 namespace tw {
 
-bool StartWorkerThread(HostHandle& handle, LPTHREAD_START_ROUTINE body, PluginState& state) {
+const WorkerThreadRow kWorkerThreads[7] = {
+    {&WorkerThreadsWin::alarmImport, MSG_ALARM_IMPORT_DONE},
+    {&WorkerThreadsWin::voiceLoad, MSG_VOICE_LOAD_DONE},
+    {&WorkerThreadsWin::alarmDialog, MSG_ALARM_DIALOG_DONE},
+    {&WorkerThreadsWin::talk, MSG_SPEAK_DONE},
+    {&WorkerThreadsWin::schedulerStarter, 0},
+    {&WorkerThreadsWin::voiceInfo, MSG_VOICE_DIALOG_DONE},
+    {&WorkerThreadsWin::alarmTest, MSG_ALARM_TEST_DONE},
+};
+
+namespace {
+
+// Runs the handlers of messages other threads have sent to this one.
+void HandleSentMessages() {
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
+} // namespace
+
+const WorkerThreadRow* WorkerThreadOfMessage(UINT message) {
+    for (const WorkerThreadRow& row : kWorkerThreads) {
+        if (row.doneMessage != 0 && row.doneMessage == message)
+            return &row;
+    }
+    return nullptr;
+}
+
+bool StartWorkerThread(HANDLE& handle, LPTHREAD_START_ROUTINE body, void* job) {
     if (handle == nullptr)
-        handle = CreateThread(nullptr, 0, body, &state, 0, nullptr);
+        handle = CreateThread(nullptr, 0, body, job, 0, nullptr);
     return handle != nullptr;
 }
 
-void FinishWorkerThread(HostHandle& handle) {
+void FinishWorkerThread(HANDLE& handle) {
     if (handle == nullptr)
         return;
-    WaitForSingleObject(static_cast<HANDLE>(handle), INFINITE);
-    CloseHandle(static_cast<HANDLE>(handle));
+    while (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_SENDMESSAGE) ==
+           WAIT_OBJECT_0 + 1)
+        HandleSentMessages();
+    CloseHandle(handle);
     handle = nullptr;
 }
 
-void WaitUntilClear(const std::atomic<bool>& flag) {
-    while (flag.load())
-        Sleep(1);
+void FinishAllWorkerThreads(WorkerThreadsWin& threads) {
+    for (const WorkerThreadRow& row : kWorkerThreads)
+        FinishWorkerThread(threads.*row.handle);
 }
 
-DWORD WINAPI SchedulerStarterThread(void* param) {
-    // The timer belongs to the clock window, so its callback runs on the
-    // window's thread although it is set here.
-    auto& state = *static_cast<PluginState*>(param);
-    state.timers.scheduler =
-        SetTimer(AsWindow(state.clockWindow), TIMER_SCHEDULER, kSchedulerPeriodMs, SchedulerTick);
-    return 0;
+void WaitUntilClear(const std::atomic<bool>& flag) {
+    while (flag.load()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_SENDMESSAGE);
+        HandleSentMessages();
+    }
 }
 
 } // namespace tw

@@ -16,19 +16,18 @@ namespace tw {
 
 namespace {
 
-using UpdateLayeredWindowFunction = BOOL(WINAPI*)(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF,
-                                                  BLENDFUNCTION*, DWORD);
-
 HostRect ClientOf(HWND window) {
     RECT r = {};
     GetClientRect(window, &r);
     return {r.left, r.top, r.right, r.bottom};
 }
 
-// The spare copy's pixels over the canvas, row by row where both have
-// their own bits (alpha pictures), else through two contexts.
-void CopySpareOverCanvas(GdiLedger& ledger, HDC canvasDc, const HostPicture& canvas,
-                         const HostPicture& spare, int width, int height) {
+} // namespace
+
+// Row by row where both have their own bits (alpha pictures), else through
+// two contexts.
+void RestoreCanvas(GdiLedger& ledger, HDC canvasDc, const HostPicture& canvas,
+                   const HostPicture& spare, int width, int height) {
     if (canvas.bits != nullptr && spare.bits != nullptr && canvas.width == spare.width &&
         canvas.height == spare.height) {
         GdiFlush();
@@ -45,6 +44,8 @@ void CopySpareOverCanvas(GdiLedger& ledger, HDC canvasDc, const HostPicture& can
     SelectObject(from, old);
     CountedDeleteDC(ledger, from);
 }
+
+namespace {
 
 // DrawSkin's backdrop mode from the host's two flags.
 int BackdropMode(const HostInfo& host) {
@@ -78,20 +79,19 @@ LocalTime CurrentLocalTime() {
 }
 
 void ComposeClockFace(ClockFrame& f, HDC dc, const HostRect& client, bool mainIsCanvas) {
-    EnsureGlyphString(f.face, f.config, f.geometry, CurrentLocalTime(), f.anyAlarmRinging);
-    DcCanvas canvas(dc, f.ledger, f.host.stretchContext, &f.skins.kerningCopy, f.stretch);
-    canvas.LendBrush(f.backgroundBrush, f.config.backgroundColor);
-    canvas.LendBrush(f.borderBrush, f.config.borderColor);
-    canvas.LendPen(f.borderPen, f.config.borderColor);
+    EnsureGlyphString(f.face, f.config, f.geometry, f.now, f.anyAlarmRinging);
+    DcCanvas canvas(dc, f.ledger, f.host.stretchContext, &f.skins.kerningCopy, &f.stretch);
+    canvas.LendBrush(f.win.backgroundBrush, f.config.backgroundColor);
+    canvas.LendBrush(f.win.borderBrush, f.config.borderColor);
+    canvas.LendPen(f.win.borderPen, f.config.borderColor);
     GdiTextRasterizer text(f.ledger);
     FaceScene scene{f.config, f.skins, f.geometry, client, mainIsCanvas, f.alarmArmed};
     ComposeFace(canvas, text, scene, f.face);
 }
 
-bool UpdateLayered(GdiLedger& ledger, void* updateLayeredWindow, HWND window, int x, int y,
+bool UpdateLayered(GdiLedger& ledger, UpdateLayeredWindowFunction update, HWND window, int x, int y,
                    int width, int height, HostPicture& canvas, const HostPicture& spare,
                    int transparency, const std::function<void(HDC)>& draw) {
-    auto update = reinterpret_cast<UpdateLayeredWindowFunction>(updateLayeredWindow);
     if (update == nullptr || canvas.bitmap == nullptr)
         return false;
     // Anything beyond the canvas picture would be cut off anyway.
@@ -108,7 +108,7 @@ bool UpdateLayered(GdiLedger& ledger, void* updateLayeredWindow, HWND window, in
     }
     HGDIOBJ old = SelectObject(canvasDc, static_cast<HBITMAP>(canvas.bitmap));
     // 1-2.
-    CopySpareOverCanvas(ledger, canvasDc, canvas, spare, width, height);
+    RestoreCanvas(ledger, canvasDc, canvas, spare, width, height);
     draw(canvasDc);
     GdiFlush();
     // 3. No WM_PAINT follows this frame.
@@ -129,7 +129,7 @@ bool UpdateLayered(GdiLedger& ledger, void* updateLayeredWindow, HWND window, in
 
 bool UpdateLayeredClock(ClockFrame& f, HWND window) {
     const ClockConfig& c = f.config;
-    return UpdateLayered(f.ledger, f.updateLayeredWindow, window, c.xPos, c.yPos, c.clockWidth,
+    return UpdateLayered(f.ledger, f.win.updateLayered, window, c.xPos, c.yPos, c.clockWidth,
                          c.clockHeight, f.skins.main, f.skins.mainCopy, c.clockTransparency,
                          [&f](HDC dc) {
                              HostRect client{0, 0, f.config.clockWidth, f.config.clockHeight};
@@ -149,6 +149,30 @@ void PaintClockFrame(ClockFrame& f, HWND window, HDC dc, bool layered) {
     FreeSurface(f.ledger, memory);
 }
 
+void DrawTaskbarFace(ClockFrame& f, HDC memory, HDC glassSource, const RECT& r) {
+    HostPicture& skin = f.skins.taskbar;
+    HostPicture& work = f.skins.taskbarCopy;
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    const TaskbarSkinPlan plan = PlanTaskbarSkin(skin, width, height);
+    switch (plan.underlay) {
+        case TaskbarUnderlay::SystemFace:
+            FillRect(memory, &r, GetSysColorBrush(COLOR_BTNFACE));
+            break;
+        case TaskbarUnderlay::ThreePart:
+            DrawSkin(memory, memory, &r, &r, &r, reinterpret_cast<HostValue>(&skin), 0, plan.mode);
+            break;
+        case TaskbarUnderlay::WorkCopy:
+            if (plan.stretch)
+                StretchSkin(f.host.stretchContext, &work, &skin, width, height);
+            DrawSkin(memory, memory, &r, &r, &r, reinterpret_cast<HostValue>(&work), 0, plan.mode);
+            break;
+    }
+    ComposeClockFace(f, memory, {r.left, r.top, r.right, r.bottom}, false);
+    if (plan.glassPass)
+        DrawSkin(memory, glassSource, &r, &r, &r, reinterpret_cast<HostValue>(&skin), 1, 1);
+}
+
 void PaintClockTaskbarFrame(ClockFrame& f, HWND window, HDC dc) {
     const ClockConfig& c = f.config;
     RECT r = {};
@@ -159,27 +183,7 @@ void PaintClockTaskbarFrame(ClockFrame& f, HWND window, HDC dc) {
     if (!MakeSurface(f.ledger, memory, dc, std::max(c.clockWidth, width),
                      std::max(c.taskbarThickness, height)))
         return;
-    HostPicture& skin = f.skins.taskbar;
-    HostPicture& work = f.skins.taskbarCopy;
-    const bool threePart = skin.kind == kPictureThreePart;
-    if (!IsLoaded(skin)) {
-        // No taskbar skin at all: the system's face colour rather than black.
-        FillRect(memory.dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-    } else if (threePart) {
-        DrawSkin(memory.dc, memory.dc, &r, &r, &r, reinterpret_cast<HostValue>(&skin), 0, 1);
-    } else {
-        int mode = 2;
-        if (width > skin.width || height > skin.height) {
-            mode = 1;
-        } else if (width < skin.width || height < skin.height) {
-            mode = 8;
-            StretchSkin(f.host.stretchContext, &work, &skin, width, height);
-        }
-        DrawSkin(memory.dc, memory.dc, &r, &r, &r, reinterpret_cast<HostValue>(&work), 0, mode);
-    }
-    ComposeClockFace(f, memory.dc, ClientOf(window), false);
-    if (threePart)
-        DrawSkin(memory.dc, dc, &r, &r, &r, reinterpret_cast<HostValue>(&skin), 1, 1);
+    DrawTaskbarFace(f, memory.dc, dc, r);
     BitBlt(dc, 0, 0, width, height, memory.dc, 0, 0, SRCCOPY);
     FreeSurface(f.ledger, memory);
 }
@@ -190,23 +194,26 @@ void ReleaseStretchCache(StretchCache& cache) {
     cache = StretchCache{};
 }
 
+HRGN MakePictureRegion(GdiLedger& ledger, const HostPicture& p, bool hasAlpha) {
+    if (!hasAlpha)
+        return p.mask != nullptr
+                   ? BitmapToRegion(static_cast<HBITMAP>(p.mask), RGB(255, 255, 255), 0, 0)
+                   : nullptr;
+    std::vector<Pixel> mask = AlphaRegionMask(static_cast<const Pixel*>(p.bits), p.width, p.height);
+    if (mask.empty())
+        return nullptr;
+    void* bits = nullptr;
+    HBITMAP bitmap = CountedDib(ledger, p.width, p.height, &bits);
+    if (bitmap == nullptr)
+        return nullptr;
+    std::memcpy(bits, mask.data(), mask.size() * sizeof(Pixel));
+    HRGN region = BitmapToRegion(bitmap, RGB(255, 0, 255), 0, 0);
+    CountedDeleteBitmap(ledger, bitmap);
+    return region;
+}
+
 bool SetPictureRegion(GdiLedger& ledger, HWND window, const HostPicture& p, bool hasAlpha) {
-    HRGN region = nullptr;
-    if (hasAlpha) {
-        std::vector<Pixel> mask =
-            AlphaRegionMask(static_cast<const Pixel*>(p.bits), p.width, p.height);
-        if (mask.empty())
-            return false;
-        void* bits = nullptr;
-        HBITMAP bitmap = CountedDib(ledger, p.width, p.height, &bits);
-        if (bitmap == nullptr)
-            return false;
-        std::memcpy(bits, mask.data(), mask.size() * sizeof(Pixel));
-        region = BitmapToRegion(bitmap, RGB(255, 0, 255), 0, 0);
-        CountedDeleteBitmap(ledger, bitmap);
-    } else if (p.mask != nullptr) {
-        region = BitmapToRegion(static_cast<HBITMAP>(p.mask), RGB(255, 255, 255), 0, 0);
-    }
+    HRGN region = MakePictureRegion(ledger, p, hasAlpha);
     if (region == nullptr)
         return false;
     CountRegionMade(ledger, region);

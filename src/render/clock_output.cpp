@@ -2,8 +2,8 @@
 
 namespace tw {
 
-bool FaceHasOwnAlpha(const PluginState& state) {
-    return state.skins.main.kind == kPictureAlpha;
+bool FaceHasOwnAlpha(const SkinSet& skins) {
+    return skins.main.kind == kPictureAlpha;
 }
 
 } // namespace tw

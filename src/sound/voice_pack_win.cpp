@@ -2,8 +2,8 @@
 
 namespace tw {
 
-void FreeVoicePack(PluginState& state) {
-    state.talk.voiceLoaded = false;
+void FreeVoicePack(TalkFlags& talk) {
+    talk.voiceLoaded = false;
 }
 
 } // namespace tw

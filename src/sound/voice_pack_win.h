@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/plugin_state.h"
+#include "sound/talk_flags.h"
 
 namespace tw {
 
 // Releases the loaded voice pack, if any; no voice is loaded afterwards.
-void FreeVoicePack(PluginState& state);
+void FreeVoicePack(TalkFlags& talk);
 
 } // namespace tw

@@ -1,8 +1,12 @@
 #include "window/clock_window_proc_win.h"
 
+#include "alarms/alarm_ringing.h"
 #include "frame/plugin_global_win.h"
 #include "frame/worker_threads_win.h"
 #include "render/clock_output_win.h"
+#include "render/date_tick.h"
+#include "render/face_tick.h"
+#include "render/system_locale_win.h"
 #include "window/plugin_messages.h"
 #include "window/timer_ids.h"
 #include "window/window_ops_win.h"
@@ -13,40 +17,55 @@ namespace {
 
 constexpr WPARAM kAbnFullscreenApp = 2;
 
-LRESULT OnPaint(PluginState& state, HWND window) {
+LRESULT OnPaint(PluginState& s, HWND window) {
+    ClockFrame frame = ClockFrameOf(s, CurrentLocalTime());
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    if (state.config.clockZOrder == 3)
-        PaintClockTaskbar(state, window, dc);
-    else
-        PaintClock(state, window, dc);
+    PaintClock(s.clock, window, dc, frame);
     EndPaint(window, &paint);
     return 0;
 }
 
-LRESULT OnTimer(PluginState& state, HWND window, WPARAM id, LPARAM lParam) {
+LRESULT OnSettingChange(PluginState& s) {
+    ClockFrame frame = ClockFrameOf(s, CurrentLocalTime());
+    RedrawClock(s.clock, s.clockWin.window, frame);
+    return 0;
+}
+
+// The tick: the face's strings and the date, then the frame.
+void OnTick(PluginState& s) {
+    const LocalTime now = CurrentLocalTime();
+    SystemLocale locale;
+    FaceTick(s.render.face, s.config, s.config.faceGeometry, now, locale,
+             AnyAlarmRinging(s.alarmList));
+    OnDateTick(s.render.face, s.render.previousLongDate, s.config.weekSkinStartAt, now, locale);
+    ClockFrame frame = ClockFrameOf(s, now);
+    RedrawClock(s.clock, s.clockWin.window, frame);
+}
+
+LRESULT OnTimer(PluginState& s, HWND window, WPARAM id, LPARAM lParam) {
     if (id == TIMER_TICK) {
-        // c-d: the face's strings and the date, then the frame.
-        TickFace(state);
-        RedrawClock(state);
+        OnTick(s);
         return 0;
     }
     return DefWindowProcA(window, WM_TIMER, id, lParam);
 }
 
-LRESULT OnAppBar(PluginState& state, HWND window, WPARAM notification, LPARAM lParam) {
+LRESULT OnAppBar(PluginState& s, HWND window, WPARAM notification, LPARAM lParam) {
     if (notification != kAbnFullscreenApp)
         return DefWindowProcA(window, MSG_APPBAR, notification, lParam);
     if (lParam != 0)
-        SinkWindows(state);
+        SinkWindows(s);
     else
-        RestoreTopmost(state);
+        RestoreTopmost(s, CurrentLocalTime());
     return 0;
 }
 
-// A worker's "done" message: its handle is closed here, on the window's thread.
-LRESULT OnThreadDone(HostHandle& thread) {
-    FinishWorkerThread(thread);
+// A worker's "done" message: the handle stored at this moment is closed here,
+// on the window's thread.
+LRESULT OnThreadDone(PluginState& s, UINT message) {
+    if (const WorkerThreadRow* row = WorkerThreadOfMessage(message))
+        FinishWorkerThread(s.threads.*row->handle);
     return 0;
 }
 
@@ -58,15 +77,15 @@ LRESULT CALLBACK ClockWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         case WM_PAINT: return OnPaint(state, window);
         case WM_CLOSE: return 0; // only the stop destroys the clock
         case WM_ERASEBKGND: return 1;
-        case WM_SETTINGCHANGE: RedrawClock(state); return 0;
+        case WM_SETTINGCHANGE: return OnSettingChange(state);
         case WM_TIMER: return OnTimer(state, window, wParam, lParam);
         case MSG_APPBAR: return OnAppBar(state, window, wParam, lParam);
-        case MSG_SPEAK_DONE: return OnThreadDone(state.threads.talk);
-        case MSG_ALARM_DIALOG_DONE: return OnThreadDone(state.threads.alarmDialog);
-        case MSG_ALARM_IMPORT_DONE: return OnThreadDone(state.threads.alarmImport);
-        case MSG_VOICE_LOAD_DONE: return OnThreadDone(state.threads.voiceLoad);
-        case MSG_VOICE_DIALOG_DONE: return OnThreadDone(state.threads.voiceInfo);
-        case MSG_ALARM_TEST_DONE: return OnThreadDone(state.threads.alarmTest);
+        case MSG_SPEAK_DONE:
+        case MSG_ALARM_DIALOG_DONE:
+        case MSG_ALARM_IMPORT_DONE:
+        case MSG_VOICE_LOAD_DONE:
+        case MSG_VOICE_DIALOG_DONE:
+        case MSG_ALARM_TEST_DONE: return OnThreadDone(state, message);
         default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

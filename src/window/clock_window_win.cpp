@@ -1,11 +1,12 @@
 #include "window/clock_window_win.h"
 
-#include "frame/plugin_global_win.h"
 #include "window/clock_placement.h"
 #include "window/clock_window_proc_win.h"
 #include "window/plugin_messages.h"
 
 namespace tw {
+
+static_assert(sizeof(APPBARDATA) == 36);
 
 bool RegisterClockClass(HINSTANCE instance) {
     WNDCLASSA windowClass{};
@@ -17,26 +18,37 @@ bool RegisterClockClass(HINSTANCE instance) {
     return RegisterClassA(&windowClass) != 0;
 }
 
-HWND CreateClockWindow(const PluginState& state, std::uint32_t ghostBit) {
-    WindowPlacement p = ClockPlacement(state.config, state.layeredExStyle, ghostBit);
+HWND CreateClockWindow(const ClockConfig& config, const HostInfo& host, HINSTANCE instance,
+                       std::uint32_t layeredExStyle, std::uint32_t ghostBit) {
+    WindowPlacement p = ClockPlacement(config, layeredExStyle, ghostBit);
     HWND parent = nullptr;
     if (p.parent == ParentWindow::Desktop)
-        parent = AsWindow(state.host.desktopWindow);
+        parent = static_cast<HWND>(host.desktopWindow);
     else if (p.parent == ParentWindow::Taskbar)
-        parent = AsWindow(state.host.taskbarWindow);
+        parent = static_cast<HWND>(host.taskbarWindow);
     return CreateWindowExA(p.exStyle, kPluginName, p.titled ? kPluginName : nullptr, p.style, p.x,
-                           p.y, p.width, p.height, parent, nullptr,
-                           static_cast<HINSTANCE>(state.instance), nullptr);
+                           p.y, p.width, p.height, parent, nullptr, instance, nullptr);
 }
 
-void DockClock(PluginState& state) {
-    state.dock = MakeDockRequest(state.clockWindow, state.host.taskbarWindow, state.config);
-    state.clockLayered = false;
-    SendMessageA(AsWindow(state.host.hostWindow), HOST_DOCK_ITEM, 0,
-                 reinterpret_cast<LPARAM>(&state.dock));
+void RegisterAppBar(ClockWindowWin& clockWin) {
+    clockWin.appBar = {};
+    clockWin.appBar.cbSize = sizeof(APPBARDATA);
+    clockWin.appBar.hWnd = clockWin.window;
+    clockWin.appBar.uCallbackMessage = MSG_APPBAR;
+    SHAppBarMessage(ABM_NEW, &clockWin.appBar);
+}
+
+void UnregisterAppBar(ClockWindowWin& clockWin) {
+    SHAppBarMessage(ABM_REMOVE, &clockWin.appBar);
+}
+
+HostRect DockClock(ClockWindowWin& clockWin, const ClockConfig& config, const HostInfo& host) {
+    clockWin.dock = MakeDockRequest(clockWin.window, host.taskbarWindow, config);
+    SendMessageA(static_cast<HWND>(host.hostWindow), HOST_DOCK_ITEM, 0,
+                 reinterpret_cast<LPARAM>(&clockWin.dock));
     RECT r{};
-    GetWindowRect(AsWindow(state.clockWindow), &r);
-    state.clockRect = {r.left, r.top, r.right, r.bottom};
+    GetWindowRect(clockWin.window, &r);
+    return {r.left, r.top, r.right, r.bottom};
 }
 
 } // namespace tw

@@ -16,7 +16,9 @@
 #include "face/skin_folder_ports_win.h"
 #include "st_api.h"
 #include "host_types.h"
+#include "frame/layering.h"
 #include "render/clock_frames_win.h"
+#include "render/clock_output.h"
 #include "render/face_tick.h"
 #include "render/gdi_counted_win.h"
 #include "render/gdi_text_win.h"
@@ -110,24 +112,11 @@ std::string MissingNote(const MissingPicture& m) {
                      : "was not found (looked for " + m.resolved + ")");
 }
 
-// The window's shape on the region path, top row first.
+// The window's shape on the region path, top row first; empty when the
+// window keeps its rectangle.
 std::vector<bool> RegionShape(tw::GdiLedger& ledger, const tw::HostPicture& p, bool hasAlpha,
                               int width, int height) {
-    HRGN region = nullptr;
-    if (hasAlpha) {
-        std::vector<tw::Pixel> mask =
-            tw::AlphaRegionMask(static_cast<const tw::Pixel*>(p.bits), p.width, p.height);
-        void* bits = nullptr;
-        HBITMAP bitmap = mask.empty() ? nullptr : tw::CountedDib(ledger, p.width, p.height, &bits);
-        if (bitmap != nullptr) {
-            std::memcpy(bits, mask.data(), mask.size() * sizeof(tw::Pixel));
-            region = BitmapToRegion(bitmap, RGB(255, 0, 255), 0, 0);
-            tw::CountedDeleteBitmap(ledger, bitmap);
-        }
-    } else if (p.mask != nullptr) {
-        region = BitmapToRegion(static_cast<HBITMAP>(p.mask), RGB(255, 255, 255), 0, 0);
-    }
-    // No region: the window keeps its rectangle.
+    HRGN region = tw::MakePictureRegion(ledger, p, hasAlpha);
     if (region == nullptr)
         return {};
     std::vector<bool> inside(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -137,28 +126,6 @@ std::vector<bool> RegionShape(tw::GdiLedger& ledger, const tw::HostPicture& p, b
     }
     DeleteObject(region);
     return inside;
-}
-
-// The taskbar skin under a docked face, as the clock paints it.
-void PaintTaskbarSkin(tw::ClockFrame& f, HDC dc, const RECT& r) {
-    tw::HostPicture& skin = f.skins.taskbar;
-    tw::HostPicture& work = f.skins.taskbarCopy;
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    if (!tw::IsLoaded(skin)) {
-        FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-    } else if (skin.kind == tw::kPictureThreePart) {
-        DrawSkin(dc, dc, &r, &r, &r, reinterpret_cast<tw::HostValue>(&skin), 0, 1);
-    } else {
-        int mode = 2;
-        if (width > skin.width || height > skin.height) {
-            mode = 1;
-        } else if (width < skin.width || height < skin.height) {
-            mode = 8;
-            StretchSkin(f.host.stretchContext, &work, &skin, width, height);
-        }
-        DrawSkin(dc, dc, &r, &r, &r, reinterpret_cast<tw::HostValue>(&work), 0, mode);
-    }
 }
 
 void FreeSkinSet(tw::SkinSet& skins, tw::StretchCache& stretch) {
@@ -243,9 +210,8 @@ FaceResult RenderFace(const FaceRequest& request) {
     }
 
     // The start's decisions, on a system with layered windows.
-    const bool skinHasAlpha = skins->main.kind == tw::kPictureAlpha;
-    if (c->clockZOrder == 0 || c->clockZOrder == 3)
-        c->clockTransparency = 0;
+    const bool skinHasAlpha = tw::FaceHasOwnAlpha(*skins);
+    tw::DropClockTransparency(*c, true);
     const tw::OutputPath path = tw::ChooseClockOutput(*c, *skins, skinHasAlpha, true);
     result.outputPath = PathName(path);
 
@@ -264,27 +230,24 @@ FaceResult RenderFace(const FaceRequest& request) {
     HDC context = tw::CountedMemoryDC(ledger, nullptr);
     tw::HostInfo host{};
     host.stretchContext = reinterpret_cast<tw::HostValue>(context);
-    HBRUSH background = tw::CountedBrush(ledger, c->backgroundColor);
-    HBRUSH border = tw::CountedBrush(ledger, c->borderColor);
-    HPEN pen = tw::CountedPen(ledger, c->borderColor);
-    tw::ClockFrame frame{
-        *c,    *skins,  c->faceGeometry, face,   ledger, host,    tw::AnyAlarmArmed(*alarms),
-        false, nullptr, background,      border, pen,    &stretch};
+    tw::RenderWin win;
+    win.backgroundBrush = tw::CountedBrush(ledger, c->backgroundColor);
+    win.borderBrush = tw::CountedBrush(ledger, c->borderColor);
+    win.borderPen = tw::CountedPen(ledger, c->borderColor);
+    tw::ClockFrame frame{*c, *skins, c->faceGeometry, face, ledger, stretch, host, win};
+    frame.now = request.moment;
+    frame.alarmArmed = tw::AnyAlarmArmed(*alarms);
 
     WindowLook look;
     // A window whose skin has no alpha of its own gets the constant alpha
     // of its transparency.
-    if (!skinHasAlpha && c->clockTransparency != 0 && c->clockZOrder >= 1 && c->clockZOrder <= 2)
-        look.constantAlpha = static_cast<std::uint8_t>((100 - c->clockTransparency) * 255 / 100);
+    look.constantAlpha = tw::ConstantAlpha(*c, true, skinHasAlpha).value_or(255);
 
     if (path == tw::OutputPath::Layered) {
         // The canvas is the main picture itself, fresh from its spare copy.
         tw::HostPicture& canvas = skins->main;
-        const tw::HostPicture& spare = skins->mainCopy;
         HGDIOBJ old = SelectObject(context, static_cast<HBITMAP>(canvas.bitmap));
-        if (spare.bits != nullptr && spare.width == canvas.width && spare.height == canvas.height)
-            std::memcpy(canvas.bits, spare.bits,
-                        static_cast<std::size_t>(canvas.width) * canvas.height * 4);
+        tw::RestoreCanvas(ledger, context, canvas, skins->mainCopy, c->clockWidth, c->clockHeight);
         tw::ComposeClockFace(frame, context, {0, 0, c->clockWidth, c->clockHeight}, true);
         GdiFlush();
         SelectObject(context, old);
@@ -304,11 +267,9 @@ FaceResult RenderFace(const FaceRequest& request) {
             // Over nothing: where the clock shows the desktop, the picture is clear.
             const RECT r = {0, 0, width, height};
             if (taskbar)
-                PaintTaskbarSkin(frame, memory.dc, r);
-            tw::ComposeClockFace(frame, memory.dc, {0, 0, width, height}, false);
-            if (taskbar && skins->taskbar.kind == tw::kPictureThreePart)
-                DrawSkin(memory.dc, memory.dc, &r, &r, &r,
-                         reinterpret_cast<tw::HostValue>(&skins->taskbar), 1, 1);
+                tw::DrawTaskbarFace(frame, memory.dc, memory.dc, r);
+            else
+                tw::ComposeClockFace(frame, memory.dc, {0, 0, width, height}, false);
             GdiFlush();
             look.opaque = taskbar || (path == tw::OutputPath::Plain && c->backgroundType == 0);
             if (path == tw::OutputPath::Region)
@@ -319,9 +280,9 @@ FaceResult RenderFace(const FaceRequest& request) {
         }
     }
 
-    tw::CountedDeleteTool(ledger, pen);
-    tw::CountedDeleteTool(ledger, border);
-    tw::CountedDeleteTool(ledger, background);
+    tw::CountedDeleteTool(ledger, win.borderPen);
+    tw::CountedDeleteTool(ledger, win.borderBrush);
+    tw::CountedDeleteTool(ledger, win.backgroundBrush);
     tw::CountedDeleteDC(ledger, context);
     return result;
 }

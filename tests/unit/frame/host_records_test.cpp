@@ -33,19 +33,6 @@ TEST(FillTrayIconRecord, TellsTheHostWhatToShowAndWhereToReport) {
     EXPECT_STREQ(r.tip, "Произнести время...");
 }
 
-TEST(FillAppBarRecord, OnlyTheWindowAndTheCallbackMessage) {
-    int window = 0;
-    AppBarRecord r;
-    std::memset(&r, 0x5A, sizeof r);
-    FillAppBarRecord(r, &window);
-    EXPECT_EQ(r.size, sizeof(AppBarRecord));
-    EXPECT_EQ(r.window, &window);
-    EXPECT_EQ(r.callbackMessage, MSG_APPBAR);
-    EXPECT_EQ(r.edge, 0u);
-    EXPECT_EQ(r.rect.left | r.rect.top | r.rect.right | r.rect.bottom, 0);
-    EXPECT_EQ(r.lParam, 0);
-}
-
 TEST(NoteClockWindow, StoresTheWindowAndMarksOnlyTheOnTopMode) {
     for (std::int32_t zOrder : {0, 1, 2, 3}) {
         HostPluginRecord record{};

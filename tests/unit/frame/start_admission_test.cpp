@@ -31,7 +31,7 @@ struct FakeStart : StartPort {
 };
 
 struct Admit : testing::Test {
-    PluginState state;
+    StartRecord state;
     HostInfo host{};
     FakeStart system;
     fakes::FakeMessages messages;
@@ -60,7 +60,7 @@ TEST_F(Admit, AClassThatCannotBeRegisteredEndsTheStartSilently) {
 
 TEST_F(Admit, AnOldHostIsToldAfterTheCopyAndKeepsTheClass) {
     for (std::int32_t version : {1919, 0, -5}) {
-        PluginState fresh;
+        StartRecord fresh;
         FakeStart start;
         start.version = version;
         fakes::FakeMessages shown;
@@ -75,7 +75,7 @@ TEST_F(Admit, AnOldHostIsToldAfterTheCopyAndKeepsTheClass) {
 
 TEST_F(Admit, ACurrentHostIsAdmittedWithItsRecordCopied) {
     for (std::int32_t version : {1920, 10000}) {
-        PluginState fresh;
+        StartRecord fresh;
         FakeStart start;
         start.version = version;
         EXPECT_EQ(AdmitStart(fresh, &host, start, messages), Admission::Admitted) << version;

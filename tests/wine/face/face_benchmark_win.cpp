@@ -228,22 +228,25 @@ int main(int argc, char** argv) {
     std::printf("face %dx%d, main picture kind %d, text time %s\n", c->clockWidth, c->clockHeight,
                 skins->main.kind, c->showTextTime ? "on" : "off");
 
-    void* ulw = reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleA("user32.dll"), "UpdateLayeredWindow"));
-    HBRUSH background = CreateSolidBrush(c->backgroundColor);
-    HBRUSH border = CreateSolidBrush(c->borderColor);
-    HPEN pen = CreatePen(PS_SOLID, 1, c->borderColor);
+    tw::RenderWin win;
+    win.updateLayered = reinterpret_cast<tw::UpdateLayeredWindowFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("user32.dll"), "UpdateLayeredWindow")));
+    win.backgroundBrush = CreateSolidBrush(c->backgroundColor);
+    win.borderBrush = CreateSolidBrush(c->borderColor);
+    win.borderPen = CreatePen(PS_SOLID, 1, c->borderColor);
     tw::FaceState face;
     tw::StretchCache stretch;
-    tw::ClockFrame frame{*c,    *skins, c->faceGeometry, face,   ledger, info,    false,
-                         false, ulw,    background,      border, pen,    &stretch};
+    tw::ClockFrame frame{*c, *skins, c->faceGeometry, face, ledger, stretch, info, win};
 
     HWND layered = MakeWindow(true, c->xPos, c->yPos, c->clockWidth, c->clockHeight);
     HWND region = MakeWindow(false, c->xPos, c->yPos + 120, c->clockWidth, c->clockHeight);
     tw::SetPictureRegion(ledger, region, skins->main, skins->main.kind == tw::kPictureAlpha);
     ReportLedger("after the start", ledger);
 
-    auto tick = [&] { tw::FaceTick(face, *c, c->faceGeometry, Now(), locale, false); };
+    auto tick = [&] {
+        frame.now = Now();
+        tw::FaceTick(face, *c, c->faceGeometry, frame.now, locale, false);
+    };
     auto layeredFrame = [&] {
         tick();
         tw::UpdateLayeredClock(frame, layered);
@@ -311,9 +314,9 @@ int main(int argc, char** argv) {
     tw::ReleaseStretchCache(stretch);
     DestroyWindow(layered);
     DestroyWindow(region);
-    DeleteObject(background);
-    DeleteObject(border);
-    DeleteObject(pen);
+    DeleteObject(win.backgroundBrush);
+    DeleteObject(win.borderBrush);
+    DeleteObject(win.borderPen);
     shell::DestroyShell(host);
     return 0;
 }

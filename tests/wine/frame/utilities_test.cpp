@@ -1,5 +1,6 @@
 // The frame utilities on the real system: the program's own version, paths
-// beside a real module, the fault guard, pictures and timers.
+// beside a real module, the fault guard, pictures, timers and the waits for
+// worker threads.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <atomic>
 
 #include "frame/frame_utilities_win.h"
+#include "frame/worker_threads_win.h"
 #include "harness.h"
 
 namespace tw {
@@ -73,12 +75,12 @@ TEST(StopTimer, KillsOnlyARunningTimerAndZeroesItsVariable) {
     HWND window =
         CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
-    std::uintptr_t timer = SetTimer(window, 5, 10, nullptr);
+    std::atomic<std::uintptr_t> timer{SetTimer(window, 5, 10, nullptr)};
     std::atomic<std::uintptr_t> shared{SetTimer(window, 6, 10, nullptr)};
-    ASSERT_EQ(timer, 5u);
+    ASSERT_EQ(timer.load(), 5u);
     StopTimer(window, timer);
     StopTimer(window, shared);
-    EXPECT_EQ(timer, 0u);
+    EXPECT_EQ(timer.load(), 0u);
     EXPECT_EQ(shared.load(), 0u);
     EXPECT_FALSE(KillTimer(window, 5)); // already gone
     EXPECT_FALSE(KillTimer(window, 6));
@@ -93,6 +95,53 @@ TEST(StopTimer, KillsOnlyARunningTimerAndZeroesItsVariable) {
 
 TEST(ScreenSaverInFront, NotForAnOrdinaryWindow) {
     EXPECT_FALSE(ScreenSaverInFront());
+}
+
+// A worker that sends to a window of the thread waiting for it, as one that
+// shows a message box tells the host window: the wait must answer it.
+constexpr UINT kAsk = WM_APP + 7;
+
+LRESULT CALLBACK AnsweringProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return message == kAsk ? 42 : DefWindowProcA(window, message, wParam, lParam);
+}
+
+struct SendingJob {
+    HWND window = nullptr;
+    DWORD_PTR answer = 0;
+    std::atomic<bool> busy{true};
+};
+
+DWORD WINAPI SendThenEnd(void* param) {
+    auto& job = *static_cast<SendingJob*>(param);
+    Sleep(50); // the waiting thread is inside its wait by now
+    // With a bound, so a wait that answers nothing fails the test instead of hanging it.
+    SendMessageTimeoutA(job.window, kAsk, 0, 0, SMTO_NORMAL, 5000, &job.answer);
+    job.busy = false;
+    return 0;
+}
+
+TEST(WorkerWaits, AnswerWhatTheWorkerSendsToTheWaitingThread) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = AnsweringProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "TwAnswering";
+    ASSERT_NE(RegisterClassA(&windowClass), 0);
+    HWND window = CreateWindowExA(0, "TwAnswering", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    for (bool byFlag : {false, true}) {
+        SendingJob job;
+        job.window = window;
+        HANDLE thread = nullptr;
+        ASSERT_TRUE(StartWorkerThread(thread, SendThenEnd, &job));
+        if (byFlag)
+            WaitUntilClear(job.busy);
+        FinishWorkerThread(thread);
+        EXPECT_EQ(thread, nullptr);
+        EXPECT_EQ(job.answer, 42u) << (byFlag ? "waiting on a flag" : "waiting on the thread");
+    }
+    DestroyWindow(window);
+    UnregisterClassA("TwAnswering", windowClass.hInstance);
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+// What only the Win32 side of the alarms holds.
+#pragma once
+
+#include <windows.h>
+
+#include "TorvaneSDK.h"
+#include "alarms/alarm_import_win.h"
+
+namespace tw {
+
+struct AlarmsWin {
+    TrayIconRecord icon{}; // the ringing-alarm tray icon, id 2
+    bool iconShown = false;
+    HWND dialogWindow = nullptr;      // the ringing dialog while it is open
+    HWND setupDialogWindow = nullptr; // the setup dialog while it is open
+    AlarmImportJob importJob;
+};
+
+} // namespace tw

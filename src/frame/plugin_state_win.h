@@ -1,0 +1,56 @@
+// Everything the running plugin holds: one record per subsystem, each in
+// its subsystem's folder, the Win32-only parts in their _win records. The
+// DLL owns exactly one (its only global); functions take the records they
+// read, never this aggregate. All handles are zero while the thing they
+// name does not exist.
+#pragma once
+
+#include "alarms/alarm.h"
+#include "alarms/alarm_state.h"
+#include "alarms/alarms_win.h"
+#include "calendar/calendar_window_state.h"
+#include "calendar/calendar_window_win.h"
+#include "config/clock_config.h"
+#include "config/skin_set.h"
+#include "frame/layering.h"
+#include "frame/start_record.h"
+#include "frame/tray_icon_win.h"
+#include "frame/worker_threads_win.h"
+#include "render/render_state.h"
+#include "render/render_win.h"
+#include "sound/sound_win.h"
+#include "sound/talk_flags.h"
+#include "window/clock_window_state.h"
+#include "window/clock_window_win.h"
+#include "window/timer_variables.h"
+
+namespace tw {
+
+struct PluginState {
+    StartRecord start;
+    ClockConfig config;
+    SkinSet skins;       // filled by LoadClockConfig
+    AlarmList alarmList; // the ten alarm entries, read and saved by LoadClockConfig
+    Layering layering;
+
+    ClockWindowState clock;
+    ClockWindowWin clockWin;
+    TimerVariables timers;
+
+    RenderState render; // the face between frames
+    RenderWin renderWin;
+
+    CalendarWindowState calendar;
+    CalendarWindowWin calendarWin;
+
+    TalkFlags talk;
+    SoundWin sound;
+
+    AlarmState alarms;
+    AlarmsWin alarmsWin;
+
+    TrayWin tray;
+    WorkerThreadsWin threads;
+};
+
+} // namespace tw

@@ -1,0 +1,18 @@
+// What the running clock window knows about itself, apart from its handles.
+#pragma once
+
+#include "TorvaneSDK.h"
+
+namespace tw {
+
+struct ClockWindowState {
+    bool visible = false;
+    bool layered = false; // frames go out through UpdateLayeredWindow
+    bool fullscreenActive = false;
+    bool justStarted = false;
+    bool dragging = false; // from the first WM_MOVING of a user move to WM_EXITSIZEMOVE
+    HostRect rect{};
+    char watchedText[262] = {}; // the host's text as last seen by the tick
+};
+
+} // namespace tw
