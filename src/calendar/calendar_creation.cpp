@@ -1,0 +1,29 @@
+#include "calendar/calendar_creation.h"
+
+#include <algorithm>
+
+#include "frame/layering.h"
+
+namespace tw {
+
+CalendarCreation PrepareCalendarCreation(ClockConfig& c, const SkinSet& skins,
+                                         bool layeredSupported) {
+    CalendarCreation made;
+    made.skinHasAlpha = skins.calendarBackground.kind == kPictureAlpha;
+    if (c.calendarZOrder == 0 || !layeredSupported) {
+        if (c.calendarLockMode == 3)
+            c.calendarLockMode = 0;
+        c.calendarTransparency = 0;
+    }
+    made.ghostBit = c.calendarLockMode == 3 ? kExTransparent : 0;
+    if (c.calendarTransparency != 0 && layeredSupported && !made.skinHasAlpha &&
+        c.calendarZOrder >= 1) {
+        const std::int32_t alpha = (100 - c.calendarTransparency) * 255 / 100;
+        made.constantAlpha = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
+    }
+    made.path = made.skinHasAlpha && layeredSupported && c.calendarZOrder != 0 ? OutputPath::Layered
+                                                                               : OutputPath::Region;
+    return made;
+}
+
+} // namespace tw

@@ -1,0 +1,44 @@
+// The calendar's context menu and its commands.
+#pragma once
+
+#include <cstdint>
+
+#include "calendar/calendar_names.h"
+#include "calendar/calendar_window_rules.h"
+#include "calendar/menu_tree.h"
+
+namespace tw {
+
+constexpr std::uint32_t CMD_DATE_TIME = 0x0403;    // "Настроить дату и время"
+constexpr std::uint32_t CMD_STAY_VISIBLE = 0x0405; // "Оставаться видимым..."
+constexpr std::uint32_t CMD_CALENDAR = 0x0408;     // "Скрыть Календарь"
+constexpr std::uint32_t CMD_MONTH = 0x0413;        // + month 1-12
+
+// What the menu shows, read when the user right-clicks.
+struct CalendarMenuSnapshot {
+    int showCalendar = 0; // "Show Build-in Calendar"
+    bool stayVisible = false;
+    int currentMonth = 1;   // today's: the default item
+    int displayedMonth = 1; // the radio mark
+    const MonthNames& months;
+};
+
+// Take the snapshot before BeginCalendarMenu, which sets "Stay Visible".
+MenuTree BuildCalendarMenu(const CalendarMenuSnapshot& snapshot);
+
+// Around the tracking: the calendar must not hide while the menu is open.
+void BeginCalendarMenu(CalendarWindowState& window, bool& stayVisible);
+void EndCalendarMenu(CalendarWindowState& window, bool& stayVisible);
+
+enum class CalendarAction {
+    WriteStayVisible,   // WriteBoolSetting("Stay Visible") with its new value
+    AskHostForDateTime, // HOST_DATE_TIME to the host window, a zeroed 263-byte buffer
+    HideCalendar,       // HideCalendarWindow
+    ShowDisplayedMonth, // ShowMonth(displayedMonth), then RedrawCalendar
+};
+
+// WM_COMMAND (the low word of wParam). Any id that is none of the first
+// three shows the displayed month again.
+CalendarAction CalendarCommand(std::uint32_t id, int& displayedMonth, bool& stayVisible);
+
+} // namespace tw

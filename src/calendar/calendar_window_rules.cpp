@@ -1,0 +1,116 @@
+#include "calendar/calendar_window_rules.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kNotchDelta = 120; // WHEEL_DELTA
+
+} // namespace
+
+bool CalendarWindowWanted(int showCalendar, bool backgroundLoaded) {
+    return showCalendar != 0 && backgroundLoaded;
+}
+
+bool CalendarShownAtStart(int showCalendar, bool stayVisible) {
+    return showCalendar == 3 || (showCalendar == 1 && stayVisible);
+}
+
+CalendarHit CalendarHitTest(const CalendarHitInput& in) {
+    if (in.menuOpen)
+        return CalendarHit::Nowhere;
+    if (!in.hoverTimerRunning && !in.stayVisible && in.lockMode == 2 && !in.shiftHeld)
+        return CalendarHit::HideForHover;
+    return in.calendarVisible && in.lockMode == 0 ? CalendarHit::Caption : CalendarHit::Client;
+}
+
+int HitTestCode(CalendarHit hit) {
+    switch (hit) {
+        case CalendarHit::Caption: return 2; // HTCAPTION
+        case CalendarHit::Client: return 1;  // HTCLIENT
+        case CalendarHit::Nowhere:
+        case CalendarHit::HideForHover: break;
+    }
+    return 0; // HTNOWHERE
+}
+
+int WheelMonth(int displayedMonth, int wheelDelta) {
+    const int notches = wheelDelta / kNotchDelta;
+    if (notches == 1 && displayedMonth < 12)
+        return displayedMonth + 1;
+    if (notches == -1 && displayedMonth > 1)
+        return displayedMonth - 1;
+    return displayedMonth;
+}
+
+void ShowDisplayedMonth(CalendarState& state, const LocalTime& today, int weekStartAt) {
+    state.grid = ShowMonth(state.displayedMonth, today, weekStartAt, state.names.months);
+}
+
+void OnCalendarWheel(CalendarState& state, int wheelDelta, const LocalTime& today,
+                     int weekStartAt) {
+    state.displayedMonth = WheelMonth(state.displayedMonth, wheelDelta);
+    ShowDisplayedMonth(state, today, weekStartAt);
+}
+
+void OnCalendarBackToToday(CalendarState& state, const LocalTime& today, int weekStartAt) {
+    state.displayedMonth = today.month;
+    ShowDisplayedMonth(state, today, weekStartAt);
+}
+
+void OnCalendarEnterSizeMove(CalendarWindowState& window, ClockConfig& config) {
+    window.dragging = true;
+    window.stayVisibleBeforeDrag = config.stayVisible;
+    if (config.showCalendar == 1)
+        config.stayVisible = true;
+}
+
+void OnCalendarMoving(CalendarWindowState& window, ClockConfig& config, const HostRect& proposed) {
+    config.calendarXPos = proposed.left;
+    config.calendarYPos = proposed.top;
+    window.dragging = true;
+    config.stayVisible = true;
+}
+
+void OnCalendarExitSizeMove(CalendarWindowState& window, ClockConfig& config,
+                            const HostRect& windowRect) {
+    config.calendarXPos = windowRect.left;
+    config.calendarYPos = windowRect.top;
+    window.dragging = false;
+    config.stayVisible = window.stayVisibleBeforeDrag;
+}
+
+bool RectContains(const HostRect& r, HostPoint p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+GhostChange CalendarGhostTest(CalendarWindowState& window, int lockMode, const HostRect& windowRect,
+                              HostPoint cursor, bool shiftDown) {
+    if (lockMode != 3)
+        return GhostChange::None;
+    window.hoverRect = windowRect;
+    if (RectContains(windowRect, cursor) && shiftDown) {
+        if (window.ghostSolid)
+            return GhostChange::None;
+        window.ghostSolid = true;
+        return GhostChange::MakeSolid;
+    }
+    if (!window.ghostSolid)
+        return GhostChange::None;
+    window.ghostSolid = false;
+    return GhostChange::MakeClickThrough;
+}
+
+HoverTimerStep CalendarHoverTimer(const CalendarWindowState& window, HostPoint cursor,
+                                  bool shiftDown, int showCalendar, bool stayVisible) {
+    HoverTimerStep step;
+    if (!RectContains(window.hoverRect, cursor) || shiftDown) {
+        step.show = showCalendar > 1;
+        step.stopTimer = true;
+    } else if (showCalendar > 1 && !stayVisible) {
+        step.hide = true;
+    }
+    return step;
+}
+
+} // namespace tw
