@@ -1,18 +1,9 @@
 #include "calendar/calendar_tick.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "config/int_math.h"
 #include "render/face_tick.h"
 
 namespace tw {
-
-namespace {
-
-constexpr std::uint32_t kCentreTip = 2; // TTF_CENTERTIP
-
-} // namespace
 
 void ShowTodaysMonth(CalendarState& state, const LocalTime& today, int weekStartAt) {
     state.grid = BuildMonthGrid(today, weekStartAt, state.names.months);
@@ -33,22 +24,13 @@ DateChange CalendarDateTick(CalendarState& state, const LocalTime& now, LocalePo
     return change;
 }
 
-bool PrepareDateTip(DateTooltip& tip, const HostRect& client, const std::string& text,
-                    HostHandle clockWindow, HostHandle pluginInstance) {
-    std::memset(tip.text, 0, sizeof tip.text);
-    std::memcpy(tip.text, text.data(), std::min(text.size(), sizeof tip.text - 1));
-    DateTipRecord& r = tip.record;
-    r.rect = {SaturatingAdd(client.left, 1), SaturatingAdd(client.top, 1),
-              SaturatingAdd(client.right, -1), SaturatingAdd(client.bottom, -1)};
-    r.text = tip.text;
-    if (r.size != 0)
-        return false;
-    r.size = static_cast<std::uint32_t>(sizeof(DateTipRecord));
-    r.flags = kCentreTip;
-    r.window = clockWindow;
-    r.id = 1;
-    r.instance = pluginInstance;
-    return true;
+DateTipPlan PlanDateTip(bool added, const HostRect& client, const std::string& text) {
+    DateTipPlan plan;
+    plan.add = !added;
+    plan.rect = {SaturatingAdd(client.left, 1), SaturatingAdd(client.top, 1),
+                 SaturatingAdd(client.right, -1), SaturatingAdd(client.bottom, -1)};
+    plan.text = text.substr(0, 260);
+    return plan;
 }
 
 } // namespace tw

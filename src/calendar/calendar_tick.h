@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calendar/calendar_state.h"
-#include "calendar/date_tooltip.h"
+#include "TorvaneSDK.h"
 #include "render/local_time.h"
 #include "render/locale_port.h"
 
@@ -28,11 +28,14 @@ DateChange CalendarDateTick(CalendarState& state, const LocalTime& now, LocalePo
 // Start: today's month becomes the grid and the displayed month.
 void ShowTodaysMonth(CalendarState& state, const LocalTime& today, int weekStartAt);
 
-// The record of the clock's date tool for TTM_ADDTOOLA (true: the first
-// call, the record is filled) or TTM_UPDATETIPTEXTA (false). The text is
-// cut to the buffer (260 characters); the tool covers the client rectangle
-// less one pixel on every side.
-bool PrepareDateTip(DateTooltip& tip, const HostRect& clockClient, const std::string& text,
-                    HostHandle clockWindow, HostHandle pluginInstance);
+// The clock's date tool: added the first time (TTM_ADDTOOLA), updated
+// afterwards (TTM_UPDATETIPTEXTA). The text is cut to 260 characters; the
+// tool covers the clock's client rectangle less one pixel on every side.
+struct DateTipPlan {
+    bool add = false;
+    HostRect rect{};
+    std::string text;
+};
+DateTipPlan PlanDateTip(bool added, const HostRect& clockClient, const std::string& text);
 
 } // namespace tw

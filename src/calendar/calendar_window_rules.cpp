@@ -80,25 +80,12 @@ void OnCalendarExitSizeMove(CalendarWindowState& window, ClockConfig& config,
     config.stayVisible = window.stayVisibleBeforeDrag;
 }
 
-bool RectContains(const HostRect& r, HostPoint p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 GhostChange CalendarGhostTest(CalendarWindowState& window, int lockMode, const HostRect& windowRect,
                               HostPoint cursor, bool shiftDown) {
     if (lockMode != 3)
         return GhostChange::None;
     window.hoverRect = windowRect;
-    if (RectContains(windowRect, cursor) && shiftDown) {
-        if (window.ghostSolid)
-            return GhostChange::None;
-        window.ghostSolid = true;
-        return GhostChange::MakeSolid;
-    }
-    if (!window.ghostSolid)
-        return GhostChange::None;
-    window.ghostSolid = false;
-    return GhostChange::MakeClickThrough;
+    return NextGhostChange(window.ghostSolid, RectContains(windowRect, cursor), shiftDown);
 }
 
 HoverTimerStep CalendarHoverTimer(const CalendarWindowState& window, HostPoint cursor,

@@ -7,20 +7,12 @@
 #include <cstdint>
 
 #include "calendar/calendar_state.h"
+#include "calendar/calendar_window_state.h"
 #include "config/clock_config.h"
 #include "render/local_time.h"
+#include "window/pointer_rules.h"
 
 namespace tw {
-
-// The window's own flags (all off at start).
-struct CalendarWindowState {
-    bool dragging = false;              // calendarDragging: RedrawCalendar draws nothing
-    bool menuOpen = false;              // the context menu is being tracked
-    bool savedStayVisible = false;      // "Stay Visible" before the menu opened
-    bool stayVisibleBeforeDrag = false; // "Stay Visible" before the user moved the calendar
-    bool ghostSolid = false;            // lock mode 3: the click-through style is off for now
-    HostRect hoverRect{};               // calendarHoverRect: where the calendar was
-};
 
 // The window exists only when the calendar is on and its background loaded.
 bool CalendarWindowWanted(int showCalendar, bool backgroundLoaded);
@@ -73,7 +65,6 @@ void OnCalendarExitSizeMove(CalendarWindowState& window, ClockConfig& config,
                             const HostRect& windowRect);
 
 // ---- WM_TIMER
-enum class GhostChange { None, MakeSolid, MakeClickThrough };
 // Lock mode 3, every timer message: hoverRect := the window's rectangle;
 // Shift held over it (GetKeyState) makes it clickable, anything else
 // click-through again. The caller changes WS_EX_TRANSPARENT and invalidates.
@@ -89,8 +80,5 @@ struct HoverTimerStep {
 // once the cursor leaves where it was or Shift is down (GetAsyncKeyState).
 HoverTimerStep CalendarHoverTimer(const CalendarWindowState& window, HostPoint cursor,
                                   bool shiftDown, int showCalendar, bool stayVisible);
-
-// Left and top inside, right and bottom outside, as the platform counts.
-bool RectContains(const HostRect& rect, HostPoint point);
 
 } // namespace tw

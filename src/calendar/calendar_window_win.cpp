@@ -1,10 +1,18 @@
 #include "calendar/calendar_window_win.h"
 
+#include <cstddef>
+#include <cstring>
+
+#include "calendar/calendar_tick.h"
+
 namespace tw {
 
 namespace {
 
 const char kCalendarClass[] = "TickwellCal";
+
+// The record as the host's tooltip control takes it: up to lParam.
+static_assert(offsetof(TOOLINFOA, lParam) + sizeof(LPARAM) == 44);
 
 } // namespace
 
@@ -16,6 +24,29 @@ void ShowCalendarAtStart(CalendarWindowWin& calendarWin, CalendarWindowState&,
                          ClockConfig& config) {
     if (calendarWin.window == nullptr)
         config.showCalendar = 0; // in memory only
+}
+
+void SetDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host, HWND clock,
+                    HINSTANCE instance, const std::string& text) {
+    RECT client = {};
+    GetClientRect(clock, &client);
+    TOOLINFOA& tool = calendarWin.dateTip;
+    const DateTipPlan plan =
+        PlanDateTip(tool.cbSize != 0, {client.left, client.top, client.right, client.bottom}, text);
+    std::memset(calendarWin.dateTipText, 0, sizeof calendarWin.dateTipText);
+    std::memcpy(calendarWin.dateTipText, plan.text.data(), plan.text.size());
+    tool.rect = {plan.rect.left, plan.rect.top, plan.rect.right, plan.rect.bottom};
+    tool.lpszText = calendarWin.dateTipText;
+    UINT message = TTM_UPDATETIPTEXTA;
+    if (plan.add) {
+        tool.cbSize = TTTOOLINFOA_V2_SIZE;
+        tool.uFlags = TTF_CENTERTIP;
+        tool.hwnd = clock;
+        tool.uId = 1;
+        tool.hinst = instance;
+        message = TTM_ADDTOOLA;
+    }
+    SendMessageA(static_cast<HWND>(host.tipWindow), message, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void RemoveDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host) {

@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "calendar/calendar_window_state.h"
 #include "config/clock_config.h"
 #include "frame/start_record.h"
@@ -30,6 +32,11 @@ bool CreateCalendarWindow(CalendarWindowWin& calendarWin, StartRecord& start);
 // Start step 23: shows and places the calendar as "Show Build-in Calendar" asks.
 void ShowCalendarAtStart(CalendarWindowWin& calendarWin, CalendarWindowState& calendar,
                          ClockConfig& config);
+
+// The date change of the tick: the clock's date tool in the host's tooltip
+// control shows `text`, added the first time, updated afterwards.
+void SetDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host, HWND clock,
+                    HINSTANCE instance, const std::string& text);
 
 // Stop step 12a: the date tool leaves the host's tooltip control.
 void RemoveDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host);

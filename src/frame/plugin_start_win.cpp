@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "alarms/alarm_import_win.h"
+#include "calendar/calendar_names.h"
+#include "calendar/calendar_tick.h"
 #include "calendar/calendar_window_win.h"
 #include "config/config_loader.h"
 #include "config/config_port_win.h"
@@ -21,7 +23,7 @@
 #include "frame/worker_threads_win.h"
 #include "render/clock_output.h"
 #include "render/clock_output_win.h"
-#include "render/date_tick.h"
+#include "render/face_tick.h"
 #include "render/gdi_text_win.h"
 #include "render/output_path.h"
 #include "render/system_locale_win.h"
@@ -71,7 +73,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
 
     // 5.
     s.clock.layered = false;
-    s.calendar.layered = false;
+    s.calendarWindow.layered = false;
 
     // 6. The configuration, with the loader's corrections.
     HostConfigPort config(host.configSource);
@@ -85,7 +87,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     LoadClockConfig(s.config, s.skins, s.alarmList, services);
     s.start.configLoaded = true;
     // The first frames, before the first tick, show today's week day.
-    OnDateTick(s.render.face, s.render.previousLongDate, s.config.weekSkinStartAt, now, locale);
+    s.render.face.weekDayIndex = WeekDayIndex(now.dayOfWeek, s.config.weekSkinStartAt);
 
     // 7.
     s.layering.skinHasAlpha = FaceHasOwnAlpha(s.skins);
@@ -147,21 +149,23 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     if (SendMessageA(static_cast<HWND>(host.hostWindow), HOST_QUERY_FULLSCREEN, 0, 0) != 0)
         SinkWindows(s);
 
-    // 19. The calendar's name tables come with the calendar.
+    // 19.
+    s.calendar.names = BuildCalendarNames(locale, s.config.weekStartAt, s.config.daysOfWeekShow);
 
     // 20. "Background Color" and "Border Color" are held as platform colours.
     s.renderWin.backgroundBrush = CreateSolidBrush(s.config.backgroundColor);
     s.renderWin.borderBrush = CreateSolidBrush(s.config.borderColor);
     s.renderWin.borderPen = CreatePen(PS_SOLID, 1, s.config.borderColor);
 
-    // 21. Today's month grid comes with the calendar.
+    // 21.
+    ShowTodaysMonth(s.calendar, now, s.config.weekStartAt);
 
     // 22.
     ShowWindow(clock, SW_SHOW);
     s.clock.visible = true;
 
     // 23.
-    ShowCalendarAtStart(s.calendarWin, s.calendar, s.config);
+    ShowCalendarAtStart(s.calendarWin, s.calendarWindow, s.config);
 
     // 24.
     ShowTrayIcon(s.tray, s.config, host, instance, clock, s.talk.voiceLoaded);
@@ -173,7 +177,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     s.talk.chiming = false;
 
     // 26. No date text equals it: the first tick runs the date change.
-    CopyText(s.render.previousLongDate, kPluginName);
+    s.calendar.previousLongDate = kPluginName;
 
     const TimerWindows timerWindows = TimerWindowsOf(s);
     // 27.

@@ -8,6 +8,7 @@
 #include "alarms/alarm.h"
 #include "alarms/alarm_state.h"
 #include "alarms/alarms_win.h"
+#include "calendar/calendar_state.h"
 #include "calendar/calendar_window_state.h"
 #include "calendar/calendar_window_win.h"
 #include "config/clock_config.h"
@@ -40,7 +41,8 @@ struct PluginState {
     RenderState render; // the face between frames
     RenderWin renderWin;
 
-    CalendarWindowState calendar;
+    CalendarState calendar; // the month on show, its names, the last date seen
+    CalendarWindowState calendarWindow;
     CalendarWindowWin calendarWin;
 
     TalkFlags talk;

@@ -12,9 +12,6 @@ struct RenderState {
     FaceState face;
     GdiLedger gdi;
     StretchCache stretch;
-    // The long date the tick saw last; the start sets a text no date equals,
-    // so the first tick runs the date change.
-    char previousLongDate[262] = {};
 };
 
 } // namespace tw

@@ -1,10 +1,11 @@
 #include "window/clock_window_proc_win.h"
 
 #include "alarms/alarm_ringing.h"
+#include "calendar/calendar_tick.h"
+#include "calendar/calendar_window_win.h"
 #include "frame/plugin_global_win.h"
 #include "frame/worker_threads_win.h"
 #include "render/clock_output_win.h"
-#include "render/date_tick.h"
 #include "render/face_tick.h"
 #include "render/system_locale_win.h"
 #include "window/plugin_messages.h"
@@ -38,7 +39,13 @@ void OnTick(PluginState& s) {
     SystemLocale locale;
     FaceTick(s.render.face, s.config, s.config.faceGeometry, now, locale,
              AnyAlarmRinging(s.alarmList));
-    OnDateTick(s.render.face, s.render.previousLongDate, s.config.weekSkinStartAt, now, locale);
+    const DateChange date =
+        CalendarDateTick(s.calendar, now, locale, s.config.weekStartAt, s.config.weekSkinStartAt);
+    if (date.changed) {
+        s.render.face.weekDayIndex = date.weekDayIndex;
+        SetDateTooltip(s.calendarWin, s.start.host, s.clockWin.window,
+                       static_cast<HINSTANCE>(s.start.instance), date.tooltipText);
+    }
     ClockFrame frame = ClockFrameOf(s, now);
     RedrawClock(s.clock, s.clockWin.window, frame);
 }

@@ -80,36 +80,25 @@ TEST(CalendarDateTick, WeekDayIndexFollowsWeekSkinStartAt) {
     }
 }
 
-TEST(PrepareDateTip, AddsOnceThenUpdates) {
-    DateTooltip tip{};
-    int window = 0, instance = 0;
-    HostRect client{0, 0, 190, 76};
-    EXPECT_TRUE(PrepareDateTip(tip, client, "Friday, December 18, 2026", &window, &instance));
-    EXPECT_EQ(tip.record.size, sizeof(DateTipRecord));
-    EXPECT_EQ(tip.record.flags, 2u);
-    EXPECT_EQ(tip.record.window, &window);
-    EXPECT_EQ(tip.record.id, 1u);
-    EXPECT_EQ(tip.record.instance, &instance);
-    EXPECT_EQ(tip.record.text, tip.text);
-    EXPECT_STREQ(tip.text, "Friday, December 18, 2026");
-    EXPECT_EQ(tip.record.rect.left, 1);
-    EXPECT_EQ(tip.record.rect.top, 1);
-    EXPECT_EQ(tip.record.rect.right, 189);
-    EXPECT_EQ(tip.record.rect.bottom, 75);
+TEST(PlanDateTip, AddsOnceThenUpdates) {
+    const DateTipPlan first = PlanDateTip(false, {0, 0, 190, 76}, "Friday, December 18, 2026");
+    EXPECT_TRUE(first.add);
+    EXPECT_EQ(first.text, "Friday, December 18, 2026");
+    EXPECT_EQ(first.rect.left, 1);
+    EXPECT_EQ(first.rect.top, 1);
+    EXPECT_EQ(first.rect.right, 189);
+    EXPECT_EQ(first.rect.bottom, 75);
 
-    // A shorter text leaves nothing of the longer one; the rectangle follows.
-    EXPECT_FALSE(PrepareDateTip(tip, {0, 0, 100, 40}, "Sat", nullptr, nullptr));
-    EXPECT_STREQ(tip.text, "Sat");
-    EXPECT_EQ(tip.text[4], 0);
-    EXPECT_EQ(tip.record.window, &window);
-    EXPECT_EQ(tip.record.rect.right, 99);
-    EXPECT_EQ(tip.record.rect.bottom, 39);
+    // The rectangle follows the clock.
+    const DateTipPlan next = PlanDateTip(true, {0, 0, 100, 40}, "Sat");
+    EXPECT_FALSE(next.add);
+    EXPECT_EQ(next.text, "Sat");
+    EXPECT_EQ(next.rect.right, 99);
+    EXPECT_EQ(next.rect.bottom, 39);
 }
 
-TEST(PrepareDateTip, AtMost260Characters) {
-    DateTooltip tip{};
-    PrepareDateTip(tip, {}, std::string(300, 'x'), nullptr, nullptr);
-    EXPECT_EQ(std::string(tip.text), std::string(260, 'x'));
+TEST(PlanDateTip, AtMost260Characters) {
+    EXPECT_EQ(PlanDateTip(false, {}, std::string(300, 'x')).text, std::string(260, 'x'));
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+// What the clock window answers when the system asks where the mouse is,
+// and which presses and releases count as clicks, by lock mode.
+#pragma once
+
+#include <cstdint>
+
+namespace tw {
+
+enum class HitAnswer {
+    Nowhere, // HTNOWHERE: the mouse is not taken
+    Default, // DefWindowProcA's own answer
+    Caption, // HTCAPTION: the system's move loop drags the window
+    Client,  // HTCLIENT
+};
+
+struct ClockHitInputs {
+    std::int32_t lockMode = 0;    // "Lock Mode"
+    std::int32_t clockZOrder = 0; // "Clock Z-Order"
+    bool clockVisible = true;
+    bool shiftHeld = false;
+    bool menuOpen = false;
+};
+
+struct ClockHit {
+    HitAnswer answer = HitAnswer::Default;
+    bool hideForHover = false; // hide the clock and wait for the mouse to leave
+};
+
+// Steps 3 to 6 of the hit test (the calendar's placement and showing come
+// first, whatever the answer).
+ClockHit DecideClockHit(const ClockHitInputs& in);
+
+// A press counts only where the clock can be dragged or hides on hover, and
+// never in the taskbar; a release counts whenever Shift is not held.
+bool PressCountsAsClick(std::int32_t lockMode, std::int32_t clockZOrder);
+bool ReleaseCountsAsClick(bool shiftHeld);
+
+} // namespace tw
