@@ -83,7 +83,7 @@ struct PluginState {
     HostRect calendarRect{};
 
     FaceTools face;
-    RenderState render; // the face between frames
+    RenderState render;         // the face between frames
     bool clockDragging = false; // from the first WM_MOVING of a user move to WM_EXITSIZEMOVE
     char watchedText[262] = {};
     char previousLongDate[262] = {};
