@@ -113,7 +113,8 @@ LRESULT OnHostMessage(Shell& s, UINT message, WPARAM, LPARAM lParam) {
         case tw::HOST_OPEN_SETTINGS: return OnOpenSettings(s, lParam);
         case tw::HOST_MODAL_BEGIN: return OnModal(s, true);
         case tw::HOST_MODAL_END: return OnModal(s, false);
-        case tw::HOST_DOCK_ITEM: return OnDockItem(s, reinterpret_cast<const tw::DockRequest*>(lParam));
+        case tw::HOST_DOCK_ITEM:
+            return OnDockItem(s, reinterpret_cast<const tw::DockRequest*>(lParam));
         case tw::HOST_DATE_TIME: return OnDateTime(s, lParam);
         default: return 0;
     }

@@ -140,7 +140,8 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case tw::HOST_MODAL_END:
         case tw::HOST_MODAL_BEGIN:
         case tw::HOST_DOCK_ITEM:
-        case tw::HOST_DATE_TIME: return s != nullptr ? OnHostMessage(*s, message, wParam, lParam) : 0;
+        case tw::HOST_DATE_TIME:
+            return s != nullptr ? OnHostMessage(*s, message, wParam, lParam) : 0;
         case WM_TIMER:
             if (s != nullptr && wParam == kRunTimer) {
                 KillTimer(window, kRunTimer);

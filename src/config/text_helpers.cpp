@@ -4,8 +4,8 @@ namespace tw {
 
 std::string IntToDecimal(std::int32_t value) {
     // Unsigned magnitude, so the most negative value has one too.
-    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
-                                        : static_cast<std::uint32_t>(value);
+    std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     char digits[12];
     int n = 0;
     do {
