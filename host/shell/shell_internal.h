@@ -24,6 +24,7 @@ constexpr size_t kHostTextLimit = 263;
 constexpr UINT kMsgTrayChanged = WM_APP + 1; // to the taskbar: the tray list changed
 constexpr UINT kMsgRestack = WM_APP + 2;     // to the desktop: back to the bottom
 constexpr UINT_PTR kRunTimer = 1;            // host window: the end of a timed run
+constexpr UINT_PTR kFullscreenTimer = 2;     // host window: the full-screen watch
 constexpr UINT_PTR kNoticeTimer = 1;         // notice window: time to go
 constexpr DWORD kNoticeMs = 8000;
 constexpr DWORD kAutoAnswerMs = 2000; // message boxes nobody answers in a timed run
@@ -56,6 +57,12 @@ struct LoadedPlugin {
     tw::HostPluginRecord record = {};
     tw::HostInfo hostInfo = {};
     std::vector<PatchedImport> patches;
+};
+
+// A window registered for the app bar notifications.
+struct AppBar {
+    HWND window = nullptr;
+    UINT message = 0;
 };
 
 struct TrayIcon {
@@ -102,6 +109,9 @@ struct Shell {
     std::mutex trayLock;
     std::vector<TrayIcon> tray;
     int trayTools = 0; // tooltip tools of the taskbar, ids 1..trayTools
+
+    std::vector<AppBar> appBars;
+    bool fullscreenShown = false; // what the app bars were last told
 
     std::vector<DockItem> dock;
     unsigned dockSerial = 0;
@@ -156,7 +166,19 @@ LRESULT OnHostMessage(Shell& shell, UINT message, WPARAM wParam, LPARAM lParam);
 bool FullscreenInFront(const Shell& shell);
 
 // Plugins (shell_plugin_win.cpp) and their message boxes (shell_msgbox_win.cpp).
+// A plugin's import pointed at one of the shell's functions, undone by
+// RestoreImports when the plugin goes.
+struct ImportReplacement {
+    const char* dll;
+    const char* name;
+    void* function;
+};
+void PatchImport(LoadedPlugin& plugin, const ImportReplacement& replacement);
 void PatchMessageBoxes(LoadedPlugin& plugin);
+// App bars (shell_appbar_win.cpp): the plugin's registrations, and the
+// full-screen notification sent when the foreground changes.
+void PatchAppBars(LoadedPlugin& plugin);
+void CheckFullscreen(Shell& shell);
 void RestoreImports(LoadedPlugin& plugin);
 int ShowLoggedMessageBox(HWND owner, const char* text, const char* caption, UINT style,
                          WORD language, const char* source);

@@ -84,13 +84,10 @@ int WINAPI PluginMessageBoxExA(HWND owner, LPCSTR text, LPCSTR caption, UINT sty
     return ShowLoggedMessageBox(owner, text, caption, style, language, "plugin");
 }
 
-struct Replacement {
-    const char* name;
-    void* function;
-};
+} // namespace
 
-// Points every import slot of user32's `name` in the module at `function`.
-void PatchImport(LoadedPlugin& plugin, const Replacement& replacement) {
+// Points every import slot of the DLL's `name` in the module at `function`.
+void PatchImport(LoadedPlugin& plugin, const ImportReplacement& replacement) {
     auto* base = reinterpret_cast<BYTE*>(plugin.module);
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     if (dos->e_magic != IMAGE_DOS_SIGNATURE) {
@@ -105,11 +102,12 @@ void PatchImport(LoadedPlugin& plugin, const Replacement& replacement) {
     if (directory.VirtualAddress == 0) {
         return;
     }
+    const HMODULE dll = GetModuleHandleA(replacement.dll);
     void* real =
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), replacement.name));
+        dll != nullptr ? reinterpret_cast<void*>(GetProcAddress(dll, replacement.name)) : nullptr;
     for (auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
          import->Name != 0; ++import) {
-        if (lstrcmpiA(reinterpret_cast<const char*>(base + import->Name), "user32.dll") != 0) {
+        if (lstrcmpiA(reinterpret_cast<const char*>(base + import->Name), replacement.dll) != 0) {
             continue;
         }
         const DWORD names = import->OriginalFirstThunk;
@@ -142,14 +140,12 @@ void PatchImport(LoadedPlugin& plugin, const Replacement& replacement) {
     }
 }
 
-} // namespace
-
 void PatchMessageBoxes(LoadedPlugin& plugin) {
-    const Replacement replacements[] = {
-        {"MessageBoxA", reinterpret_cast<void*>(&PluginMessageBoxA)},
-        {"MessageBoxExA", reinterpret_cast<void*>(&PluginMessageBoxExA)},
+    const ImportReplacement replacements[] = {
+        {"user32.dll", "MessageBoxA", reinterpret_cast<void*>(&PluginMessageBoxA)},
+        {"user32.dll", "MessageBoxExA", reinterpret_cast<void*>(&PluginMessageBoxExA)},
     };
-    for (const Replacement& replacement : replacements) {
+    for (const ImportReplacement& replacement : replacements) {
         PatchImport(plugin, replacement);
     }
 }

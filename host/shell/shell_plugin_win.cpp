@@ -141,6 +141,7 @@ bool LoadPlugin(Shell* shell, const std::string& dll) {
         return false;
     }
     PatchMessageBoxes(*plugin);
+    PatchAppBars(*plugin);
     plugin->record.identifier = plugin->identifier.c_str();
     plugin->hostInfo = s.hostInfo;
     plugin->hostInfo.pluginEntry = &plugin->record;

@@ -147,6 +147,8 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
                 KillTimer(window, kRunTimer);
                 hostlog::Line("shell run time is over");
                 RequestStop(*s, 0);
+            } else if (s != nullptr && wParam == kFullscreenTimer) {
+                CheckFullscreen(*s);
             }
             return 0;
         case WM_CLOSE:

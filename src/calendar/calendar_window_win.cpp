@@ -49,6 +49,26 @@ void SetDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host, HWND c
     SendMessageA(static_cast<HWND>(host.tipWindow), message, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void ShowCalendarWindow(CalendarWindowState& calendar, HWND window) {
+    if (calendar.visible || window == nullptr)
+        return;
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    calendar.visible = true;
+}
+
+void HideCalendarWindow(CalendarWindowState& calendar, HWND window) {
+    if (!calendar.visible || window == nullptr)
+        return;
+    ShowWindow(window, SW_HIDE);
+    calendar.visible = false;
+}
+
+void RedrawCalendar(const CalendarWindowState& calendar, HWND window, bool fullscreenActive) {
+    if (fullscreenActive || calendar.dragging || window == nullptr)
+        return;
+    InvalidateRect(window, nullptr, TRUE);
+}
+
 void RemoveDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host) {
     SendMessageA(static_cast<HWND>(host.tipWindow), TTM_DELTOOLA, 0,
                  reinterpret_cast<LPARAM>(&calendarWin.dateTip));

@@ -38,6 +38,14 @@ void ShowCalendarAtStart(CalendarWindowWin& calendarWin, CalendarWindowState& ca
 void SetDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host, HWND clock,
                     HINSTANCE instance, const std::string& text);
 
+// Shows or hides the calendar window when it is not so already.
+void ShowCalendarWindow(CalendarWindowState& calendar, HWND window);
+void HideCalendarWindow(CalendarWindowState& calendar, HWND window);
+
+// A new frame of the calendar; nothing while a full-screen application is
+// in front, while it is dragged or when there is no calendar window.
+void RedrawCalendar(const CalendarWindowState& calendar, HWND window, bool fullscreenActive);
+
 // Stop step 12a: the date tool leaves the host's tooltip control.
 void RemoveDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host);
 

@@ -30,6 +30,7 @@
 #include "sound/scheduler_win.h"
 #include "st_api.h"
 #include "window/clock_placement.h"
+#include "window/clock_tick_rules.h"
 #include "window/clock_window_win.h"
 #include "window/timer_ids.h"
 #include "window/timer_table_win.h"
@@ -180,8 +181,13 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     s.calendar.previousLongDate = kPluginName;
 
     const TimerWindows timerWindows = TimerWindowsOf(s);
+    const bool calendarExists = s.calendarWin.window != nullptr;
+    auto startTimer = [&](std::uintptr_t id) {
+        if (TimerStartsWithClock(id, s.config, calendarExists))
+            StartTimer(s.timers, timerWindows, id);
+    };
     // 27.
-    StartTimer(s.timers, timerWindows, TIMER_TICK);
+    startTimer(TIMER_TICK);
 
     // 28.
     s.sound.schedulerJob = {clock, &s.timers};
@@ -192,15 +198,13 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     StartWorkerThread(s.threads.alarmImport, ImportAlarmFile, &s.alarmsWin.importJob);
 
     // 30.
-    if (s.config.lockMode == 3)
-        StartTimer(s.timers, timerWindows, TIMER_GHOST);
+    startTimer(TIMER_GHOST);
 
     // 31.
-    if (s.config.calendarLockMode == 3)
-        StartTimer(s.timers, timerWindows, TIMER_CALENDAR_GHOST);
+    startTimer(TIMER_CALENDAR_GHOST);
 
     // 32.
-    StartTimer(s.timers, timerWindows, TIMER_STARTUP);
+    startTimer(TIMER_STARTUP);
 
     // 33.
     if (hostSettings != nullptr)

@@ -3,13 +3,14 @@
 #include "frame/frame_utilities_win.h"
 #include "sound/scheduler_win.h"
 #include "window/timer_ids.h"
+#include "window/window_ops_win.h"
 
 namespace tw {
 
 const TimerRow kTimers[8] = {
     {TIMER_STARTUP, TimerOwner::Clock, kStartupDelayMs, StartupHandOver, &TimerVariables::startup},
     {TIMER_TICK, TimerOwner::Clock, kTickPeriodMs, nullptr, &TimerVariables::tick},
-    {TIMER_CLICK, TimerOwner::Clock, 0, nullptr, &TimerVariables::click},
+    {TIMER_CLICK, TimerOwner::Clock, 0, ClickDecisionTimer, &TimerVariables::click},
     {TIMER_GHOST, TimerOwner::Clock, kGhostPeriodMs, nullptr, &TimerVariables::ghost},
     {TIMER_HOVER, TimerOwner::Clock, kHoverPeriodMs, nullptr, &TimerVariables::hover},
     {TIMER_CALENDAR_HOVER, TimerOwner::Calendar, kHoverPeriodMs, nullptr,

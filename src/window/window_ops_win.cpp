@@ -1,10 +1,16 @@
 #include "window/window_ops_win.h"
 
-#include <windows.h>
-
 #include "alarms/alarm_ringing.h"
+#include "alarms/alarm_ringing_win.h"
+#include "calendar/calendar_window_win.h"
+#include "frame/plugin_global_win.h"
 #include "render/clock_output_win.h"
 #include "render/face_tick.h"
+#include "sound/talk_task_win.h"
+#include "window/calendar_placement.h"
+#include "window/click_machine.h"
+#include "window/speak_or_stop.h"
+#include "window/timer_ids.h"
 
 namespace tw {
 
@@ -12,6 +18,24 @@ namespace {
 
 // Position and size stay; no activation, owner order untouched.
 constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+
+HostRect WindowRectOf(HWND window) {
+    RECT r = {};
+    GetWindowRect(window, &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void RunClickSteps(PluginState& s, const ClickSteps& steps) {
+    const TimerWindows windows = TimerWindowsOf(s);
+    if (steps.stopTimer)
+        StopTimer(s.timers, windows, TIMER_CLICK);
+    if (steps.startTimer)
+        StartTimer(s.timers, windows, TIMER_CLICK);
+    if (steps.speakOrStop)
+        SpeakOrStop(s);
+    if (steps.toggleCalendar)
+        ToggleCalendar(s);
+}
 
 } // namespace
 
@@ -28,6 +52,96 @@ TimerWindows TimerWindowsOf(const PluginState& s) {
     return {s.clockWin.window, s.calendarWin.window};
 }
 
+void RedrawClockAt(PluginState& s, const LocalTime& now) {
+    ClockFrame frame = ClockFrameOf(s, now);
+    RedrawClock(s.clock, s.clockWin.window, frame);
+}
+
+void ShowClock(ClockWindowState& clock, HWND window) {
+    if (clock.visible)
+        return;
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    clock.visible = true;
+}
+
+void HideClock(ClockWindowState& clock, HWND window) {
+    if (!clock.visible)
+        return;
+    ShowWindow(window, SW_HIDE);
+    clock.visible = false;
+}
+
+void PlaceCalendar(PluginState& s) {
+    const ClockConfig& c = s.config;
+    CalendarPlacementInputs in;
+    in.showCalendar = c.showCalendar;
+    in.clockZOrder = c.clockZOrder;
+    in.stayVisible = c.stayVisible;
+    in.clockDragging = s.clock.dragging;
+    if (!CalendarFollowsClock(in) || s.calendarWin.window == nullptr)
+        return;
+    // 2.
+    s.clock.rect = WindowRectOf(s.clockWin.window);
+    in.clockRect = s.clock.rect;
+    in.xPos = c.xPos;
+    in.yPos = c.yPos;
+    in.clockWidth = c.clockWidth;
+    in.clockHeight = c.clockHeight;
+    // The calendar is as large as its background picture.
+    in.calendarWidth = s.skins.calendarBackground.width;
+    in.calendarHeight = s.skins.calendarBackground.height;
+    in.taskbarThickness = c.taskbarThickness;
+    if (const auto* settings = static_cast<const HostSettingsRecord*>(s.start.host.hostSettings))
+        in.taskbarEdge = settings->taskbarEdge;
+    in.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    in.screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    in.calendarX = c.calendarXPos;
+    in.calendarY = c.calendarYPos;
+    const auto at = PlaceCalendarAt(in);
+    if (!at)
+        return;
+    // 5.
+    MoveWindow(s.calendarWin.window, at->x, at->y, in.calendarWidth, in.calendarHeight, TRUE);
+    s.config.calendarXPos = at->x;
+    s.config.calendarYPos = at->y;
+    RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+    PostMessageA(s.calendarWin.window, WM_EXITSIZEMOVE, 0, 0);
+}
+
+void ToggleCalendar(PluginState& s) {
+    PlaceCalendar(s);
+    if (s.config.showCalendar != 2)
+        return;
+    if (s.calendarWindow.visible)
+        HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
+    else
+        ShowCalendarWindow(s.calendarWindow, s.calendarWin.window);
+    s.config.stayVisible = false; // in memory
+}
+
+void SpeakOrStop(PluginState& s) {
+    switch (DecideSpeakOrStop(s.talk.resourceCacheReady, s.clock.justStarted, s.talk.talkBusy,
+                              AnyAlarmRinging(s.alarmList))) {
+        case SpeakAction::Nothing: return;
+        case SpeakAction::StopTalking: StopTalking(s.talk); return;
+        case SpeakAction::StopAlarmsThenSpeak:
+            StopAlarms(s.alarmList, s.alarmsWin, s.start.host);
+            StartTalkTask(s.talk, false, true);
+            return;
+        case SpeakAction::Speak: StartTalkTask(s.talk, false, true); return;
+    }
+}
+
+void ClickEvent(PluginState& s) {
+    RunClickSteps(s, DecideClickEvent(s.clock.clickPending, TimerRuns(s.timers, TIMER_CLICK)));
+}
+
+void CALLBACK ClickDecisionTimer(HWND, UINT, UINT_PTR, DWORD) {
+    PluginState& s = Plugin();
+    RunClickSteps(
+        s, DecideClick(s.clock.clickPending, TimerRuns(s.timers, TIMER_CLICK), s.clock.dragging));
+}
+
 void SinkWindows(PluginState& s) {
     SetWindowPos(s.clockWin.window, HWND_BOTTOM, 0, 0, 0, 0, kKeepPlace);
     if (s.calendarWin.window != nullptr)
@@ -39,10 +153,10 @@ void RestoreTopmost(PluginState& s, const LocalTime& now) {
     s.clock.fullscreenActive = false;
     if (s.config.clockZOrder == 2)
         SetWindowPos(s.clockWin.window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
-    ClockFrame frame = ClockFrameOf(s, now);
-    RedrawClock(s.clock, s.clockWin.window, frame);
+    RedrawClockAt(s, now);
     if (s.calendarWin.window != nullptr && s.config.calendarZOrder == 2)
         SetWindowPos(s.calendarWin.window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
+    RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
 }
 
 } // namespace tw

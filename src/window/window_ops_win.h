@@ -4,6 +4,8 @@
 // and hand each subsystem only its own records.
 #pragma once
 
+#include <windows.h>
+
 #include "frame/plugin_state_win.h"
 #include "render/clock_frames_win.h"
 #include "window/timer_table_win.h"
@@ -14,6 +16,26 @@ namespace tw {
 ClockFrame ClockFrameOf(PluginState& state, const LocalTime& now);
 
 TimerWindows TimerWindowsOf(const PluginState& state);
+
+// A new frame of the clock at `now` (see RedrawClock).
+void RedrawClockAt(PluginState& state, const LocalTime& now);
+
+// Shows or hides the clock window when it is not so already.
+void ShowClock(ClockWindowState& clock, HWND window);
+void HideClock(ClockWindowState& clock, HWND window);
+
+// Moves the calendar beside the clock, where it follows the clock.
+void PlaceCalendar(PluginState& state);
+
+// A single click: the calendar placed, then shown or hidden in its click mode.
+void ToggleCalendar(PluginState& state);
+
+// A double click and the tray icon's left press.
+void SpeakOrStop(PluginState& state);
+
+// One counted press or release; TIMER_CLICK's callback decides.
+void ClickEvent(PluginState& state);
+void CALLBACK ClickDecisionTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
 
 // A full-screen application is in front: both windows go to the bottom and
 // stop redrawing.
