@@ -11,7 +11,7 @@ namespace {
 std::int32_t ReadChecked(ConfigPort& cfg, const char* key, std::int32_t defaultValue,
                          std::int32_t min, std::int32_t max, std::int32_t replacement) {
     std::int32_t value = cfg.ReadInt(key, defaultValue);
-    CheckInt(value, min, max, replacement);
+    cfg.CheckRange(value, min, max, replacement);
     return value;
 }
 
@@ -166,10 +166,10 @@ void ReadClockKeys(ClockConfig& c, ConfigPort& cfg) {
     ReadCalendarSettings(c, cfg);
 }
 
-void ApplyDeferredChecks(ClockConfig& c) {
-    CheckInt(c.showCalendar, 0, 3, 0);
-    CheckInt(c.calendarZOrder, 0, 2, 0);
-    CheckInt(c.weekStartAt, 0, 1, 0);
+void ApplyDeferredChecks(ClockConfig& c, ConfigPort& cfg) {
+    cfg.CheckRange(c.showCalendar, 0, 3, 0);
+    cfg.CheckRange(c.calendarZOrder, 0, 2, 0);
+    cfg.CheckRange(c.weekStartAt, 0, 1, 0);
 }
 
 } // namespace tw

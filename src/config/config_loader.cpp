@@ -87,7 +87,7 @@ void LoadClockConfig(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServices
     // 9-11.
     ComputeCalendarCells(c);
     SaveAlarms(alarms, io.config, io.messages);
-    ApplyDeferredChecks(c);
+    ApplyDeferredChecks(c, io.config);
 
     // 12.
     LoadCalendarPictures(s, c, io.pictures);

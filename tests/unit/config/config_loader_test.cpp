@@ -114,6 +114,10 @@ TEST(LoadClockConfig, RangeChecksReplaceValuesOutsideTheirRange) {
             EXPECT_TRUE(rig.messages.shown.empty()) << check.key;
         }
     }
+    // Each is the port's check, the host's in the plugin: one call per checked key.
+    LoaderRig rig;
+    rig.Load();
+    EXPECT_EQ(rig.cfg.RangeChecks(), static_cast<int>(std::size(checks)));
 }
 
 TEST(LoadClockConfig, NamedReplacements) {
