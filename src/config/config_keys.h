@@ -8,6 +8,7 @@
 
 namespace tw {
 
+// Into a freshly reset record: a missing key keeps the field's initial value.
 void ReadClockKeys(ClockConfig& config, ConfigPort& cfg);
 
 // "Show Build-in Calendar", "Calendar Z-Order" and "Week Start At", through

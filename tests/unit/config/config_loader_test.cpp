@@ -218,6 +218,8 @@ TEST(LoadClockConfig, ColoursAreConvertedExceptBackgroundAndBorder) {
         {"0000FF", nullptr, 0xFF0000, 0x0000FF},
         {nullptr, nullptr, 0x555555, 0x555555},
         {"123456", "ABCDEF", 0x563412, 0xABCDEF},
+        // The border's default is the text's number as read, top byte included.
+        {"AB0000FF", nullptr, 0xFF0000, 0xAB0000FF},
     };
     for (const Case& c : cases) {
         LoaderRig rig;
@@ -439,6 +441,72 @@ TEST(LoadClockConfig, TransparencyIsHeldPlusOne) {
         EXPECT_EQ(rig.config->clockTransparency, c.held);
         EXPECT_EQ(rig.config->calendarTransparency, c.held);
     }
+}
+
+// The defaults of the keys without a range check (those with one are in
+// the range table above), as a start without them holds them.
+TEST(LoadClockConfig, MissingKeysReadAsTheirDefaults) {
+    LoaderRig rig;
+    rig.UseMainSkin(); // no fallback look over the offsets and colours
+    rig.UseCalendarPicture();
+    rig.Set("No Dots Skin*", "nodots.png"); // keeps "Blinking" as read
+    rig.AddPicture("nodots.png", 4, 10);
+    rig.Load();
+    const ClockConfig& c = *rig.config;
+
+    const std::pair<const char*, std::int32_t ClockConfig::*> ints[] = {
+        {"XPos", &ClockConfig::xPos},
+        {"YPos", &ClockConfig::yPos},
+        {"Transparency", &ClockConfig::transparency},
+        {"Shadow Deep", &ClockConfig::shadowDeep},
+        {"TextOffsetX", &ClockConfig::textOffsetX},
+        {"Border Width", &ClockConfig::borderWidth},
+        {"ChimeOffsetY", &ClockConfig::chimeOffsetY},
+        {"AlarmOffsetX", &ClockConfig::alarmOffsetX},
+        {"WeekOffsetY", &ClockConfig::weekOffsetY},
+        {"DaysNightsOffsetX", &ClockConfig::dayNightOffsetX},
+        {"OffsetX", &ClockConfig::offsetX},
+        {"OffsetY", &ClockConfig::offsetY},
+        {"Kerning", &ClockConfig::kerning},
+        {"24HOffsetY", &ClockConfig::h24OffsetY},
+        {"SecOffsetX", &ClockConfig::secOffsetX},
+        {"DecOffsetY", &ClockConfig::decOffsetY},
+        {"Calendar XPos", &ClockConfig::calendarXPos},
+        {"Calendar YPos", &ClockConfig::calendarYPos},
+    };
+    const std::int32_t intDefaults[] = {290, 230, 0,  1, 0, 1, 0, 0,   0,
+                                        0,   10,  10, 0, 0, 0, 0, 290, 230};
+    for (std::size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(c.*ints[i].second, intDefaults[i]) << ints[i].first;
+
+    const std::pair<const char*, bool ClockConfig::*> bools[] = {
+        {"24 Hours Format", &ClockConfig::hours24},
+        {"Suppres Zeros", &ClockConfig::suppressZeros},
+        {"Blinking", &ClockConfig::blinking},
+        {"Show Seconds", &ClockConfig::showSeconds},
+        {"Show Text Time", &ClockConfig::showTextTime},
+        {"Shadow", &ClockConfig::shadow},
+        {"Stay Visible", &ClockConfig::stayVisible},
+        {"Say24H", &ClockConfig::say24H},
+        {"Talked", &ClockConfig::savedTalked},
+        {"PlayedChime", &ClockConfig::savedPlayedChime},
+        {"Show Grayed Days", &ClockConfig::showGrayedDays},
+        {"Days and Week Shadow", &ClockConfig::daysWeekShadow},
+        {"Month and Year Shadow", &ClockConfig::monthYearShadow},
+        {"AlarmPlaying", &ClockConfig::alarmPlaying},
+    };
+    const bool boolDefaults[] = {true, false, true, true, false, true, false,
+                                 true, true,  true, true, true,  true, false};
+    for (std::size_t i = 0; i < std::size(bools); ++i)
+        EXPECT_EQ(c.*bools[i].second, boolDefaults[i]) << bools[i].first;
+
+    EXPECT_EQ(c.backgroundColor, 0xEEEEEEu);
+    EXPECT_EQ(c.textColor, 0x555555u);
+    EXPECT_EQ(c.shadowColor, 0x888888u);
+    EXPECT_EQ(c.borderColor, 0x555555u);
+    EXPECT_EQ(c.daysColor, 0u);
+    EXPECT_EQ(c.monthYearShadowColor, 0u);
+    EXPECT_EQ(c.taskOffset, 0);
 }
 
 TEST(LoadClockConfig, StoreThatCannotBeOpenedGivesTheDefaults) {
