@@ -57,6 +57,29 @@ TEST(LoadClockConfig, FreshConfigurationFallsBackToAPlainTextClock) {
     EXPECT_EQ(second.config->showCalendar, 0);
 }
 
+// The fallback look is decided before the face is sized, and a fallback face
+// reads no digit strip: a text face whose theme background is missing keeps
+// room for seconds as wide as its whole "Number 0 Skin".
+TEST(LoadClockConfig, FallbackLookComesBeforeTheDigitStrip) {
+    for (bool mainSkin : {false, true}) {
+        LoaderRig rig;
+        if (mainSkin)
+            rig.UseMainSkin(40, 30);
+        rig.UseCalendarPicture();
+        rig.AddPicture("digits.png", 200, 30);
+        rig.Set("Number 0 Skin", "digits.png");
+        rig.Set("Show Text Time", "1");
+        rig.Load();
+        const ClockConfig& c = *rig.config;
+        EXPECT_EQ(c.fallbackLook, !mainSkin);
+        EXPECT_EQ(c.faceGeometry.digitStrip, mainSkin);
+        EXPECT_EQ(c.faceGeometry.secondWidth, mainSkin ? 20 : 200);
+        // Fallback: 2 x 200 for the seconds and a 2-pixel border. Theme: "OffsetX" 10, four
+        // cells of 20, seconds 2 x 20.
+        EXPECT_EQ(c.clockWidth, mainSkin ? 10 + 80 + 40 : 404) << mainSkin;
+    }
+}
+
 // Each checked key: below and above its range it takes the replacement, at
 // its bounds it stays; without the key it takes the default.
 TEST(LoadClockConfig, RangeChecksReplaceValuesOutsideTheirRange) {
