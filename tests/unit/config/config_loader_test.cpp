@@ -477,51 +477,55 @@ TEST(LoadClockConfig, MissingKeysReadAsTheirDefaults) {
     rig.Load();
     const ClockConfig& c = *rig.config;
 
-    const std::pair<const char*, std::int32_t ClockConfig::*> ints[] = {
-        {"XPos", &ClockConfig::xPos},
-        {"YPos", &ClockConfig::yPos},
-        {"Transparency", &ClockConfig::transparency},
-        {"Shadow Deep", &ClockConfig::shadowDeep},
-        {"TextOffsetX", &ClockConfig::textOffsetX},
-        {"Border Width", &ClockConfig::borderWidth},
-        {"ChimeOffsetY", &ClockConfig::chimeOffsetY},
-        {"AlarmOffsetX", &ClockConfig::alarmOffsetX},
-        {"WeekOffsetY", &ClockConfig::weekOffsetY},
-        {"DaysNightsOffsetX", &ClockConfig::dayNightOffsetX},
-        {"OffsetX", &ClockConfig::offsetX},
-        {"OffsetY", &ClockConfig::offsetY},
-        {"Kerning", &ClockConfig::kerning},
-        {"24HOffsetY", &ClockConfig::h24OffsetY},
-        {"SecOffsetX", &ClockConfig::secOffsetX},
-        {"DecOffsetY", &ClockConfig::decOffsetY},
-        {"Calendar XPos", &ClockConfig::calendarXPos},
-        {"Calendar YPos", &ClockConfig::calendarYPos},
+    const struct {
+        const char* key;
+        std::int32_t ClockConfig::*field;
+        std::int32_t value;
+    } ints[] = {
+        {"XPos", &ClockConfig::xPos, 290},
+        {"YPos", &ClockConfig::yPos, 230},
+        {"Transparency", &ClockConfig::transparency, 0},
+        {"Shadow Deep", &ClockConfig::shadowDeep, 1},
+        {"TextOffsetX", &ClockConfig::textOffsetX, 0},
+        {"Border Width", &ClockConfig::borderWidth, 1},
+        {"ChimeOffsetY", &ClockConfig::chimeOffsetY, 0},
+        {"AlarmOffsetX", &ClockConfig::alarmOffsetX, 0},
+        {"WeekOffsetY", &ClockConfig::weekOffsetY, 0},
+        {"DaysNightsOffsetX", &ClockConfig::dayNightOffsetX, 0},
+        {"OffsetX", &ClockConfig::offsetX, 10},
+        {"OffsetY", &ClockConfig::offsetY, 10},
+        {"Kerning", &ClockConfig::kerning, 0},
+        {"24HOffsetY", &ClockConfig::h24OffsetY, 0},
+        {"SecOffsetX", &ClockConfig::secOffsetX, 0},
+        {"DecOffsetY", &ClockConfig::decOffsetY, 0},
+        {"Calendar XPos", &ClockConfig::calendarXPos, 290},
+        {"Calendar YPos", &ClockConfig::calendarYPos, 230},
     };
-    const std::int32_t intDefaults[] = {290, 230, 0,  1, 0, 1, 0, 0,   0,
-                                        0,   10,  10, 0, 0, 0, 0, 290, 230};
-    for (std::size_t i = 0; i < std::size(ints); ++i)
-        EXPECT_EQ(c.*ints[i].second, intDefaults[i]) << ints[i].first;
+    for (const auto& d : ints)
+        EXPECT_EQ(c.*d.field, d.value) << d.key;
 
-    const std::pair<const char*, bool ClockConfig::*> bools[] = {
-        {"24 Hours Format", &ClockConfig::hours24},
-        {"Suppres Zeros", &ClockConfig::suppressZeros},
-        {"Blinking", &ClockConfig::blinking},
-        {"Show Seconds", &ClockConfig::showSeconds},
-        {"Show Text Time", &ClockConfig::showTextTime},
-        {"Shadow", &ClockConfig::shadow},
-        {"Stay Visible", &ClockConfig::stayVisible},
-        {"Say24H", &ClockConfig::say24H},
-        {"Talked", &ClockConfig::savedTalked},
-        {"PlayedChime", &ClockConfig::savedPlayedChime},
-        {"Show Grayed Days", &ClockConfig::showGrayedDays},
-        {"Days and Week Shadow", &ClockConfig::daysWeekShadow},
-        {"Month and Year Shadow", &ClockConfig::monthYearShadow},
-        {"AlarmPlaying", &ClockConfig::alarmPlaying},
+    const struct {
+        const char* key;
+        bool ClockConfig::*field;
+        bool value;
+    } bools[] = {
+        {"24 Hours Format", &ClockConfig::hours24, true},
+        {"Suppres Zeros", &ClockConfig::suppressZeros, false},
+        {"Blinking", &ClockConfig::blinking, true},
+        {"Show Seconds", &ClockConfig::showSeconds, true},
+        {"Show Text Time", &ClockConfig::showTextTime, false},
+        {"Shadow", &ClockConfig::shadow, true},
+        {"Stay Visible", &ClockConfig::stayVisible, false},
+        {"Say24H", &ClockConfig::say24H, true},
+        {"Talked", &ClockConfig::savedTalked, true},
+        {"PlayedChime", &ClockConfig::savedPlayedChime, true},
+        {"Show Grayed Days", &ClockConfig::showGrayedDays, true},
+        {"Days and Week Shadow", &ClockConfig::daysWeekShadow, true},
+        {"Month and Year Shadow", &ClockConfig::monthYearShadow, true},
+        {"AlarmPlaying", &ClockConfig::alarmPlaying, false},
     };
-    const bool boolDefaults[] = {true, false, true, true, false, true, false,
-                                 true, true,  true, true, true,  true, false};
-    for (std::size_t i = 0; i < std::size(bools); ++i)
-        EXPECT_EQ(c.*bools[i].second, boolDefaults[i]) << bools[i].first;
+    for (const auto& d : bools)
+        EXPECT_EQ(c.*d.field, d.value) << d.key;
 
     EXPECT_EQ(c.backgroundColor, 0xEEEEEEu);
     EXPECT_EQ(c.textColor, 0x555555u);
