@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/int_math.h"
+#include "config/key_reads.h"
 
 namespace tw {
 
@@ -16,32 +17,32 @@ bool BoxHasArea(const HostRect& box) {
 }
 
 void ReadOwnCalendarLook(ClockConfig& c, ConfigPort& cfg) {
-    cfg.ReadString("Calendar Glass", c.calendarGlass, kTextSize);
-    cfg.ReadString("Current Day Background", c.currentDayBackground, kTextSize);
-    cfg.ReadString("Current Day Glass", c.currentDayGlass, kTextSize);
+    ReadKey(cfg, "Calendar Glass", c.calendarGlass);
+    ReadKey(cfg, "Current Day Background", c.currentDayBackground);
+    ReadKey(cfg, "Current Day Glass", c.currentDayGlass);
     cfg.ReadRect("Days Box", c.daysBox);
     cfg.ReadRect("Week Box", c.weekBox);
     cfg.ReadPoint("Month PosXY", c.monthPos);
     cfg.ReadPoint("Year PosXY", c.yearPos);
 
     cfg.ReadFont("Days Font", c.daysFont);
-    c.daysColor = ConvertColour(cfg.ReadHex("Days Color", 0));
-    c.daysOffColor = ConvertColour(cfg.ReadHex("Days Off Color", 0));
-    c.showGrayedDays = cfg.ReadBool("Show Grayed Days", true);
-    c.grayedDaysColor = ConvertColour(cfg.ReadHex("Grayed Days Color", 0));
+    ReadColour(cfg, "Days Color", c.daysColor);
+    ReadColour(cfg, "Days Off Color", c.daysOffColor);
+    ReadKey(cfg, "Show Grayed Days", c.showGrayedDays);
+    ReadColour(cfg, "Grayed Days Color", c.grayedDaysColor);
     cfg.ReadFont("Today Font", c.todayFont);
-    c.todayColor = ConvertColour(cfg.ReadHex("Today Color", 0));
+    ReadColour(cfg, "Today Color", c.todayColor);
     cfg.ReadFont("Days of the Week Font", c.weekDaysFont);
-    c.weekDaysColor = ConvertColour(cfg.ReadHex("Days of the Week Color", 0));
-    c.weekDaysOffColor = ConvertColour(cfg.ReadHex("Days Off of the Week Color", 0));
-    c.daysWeekShadow = cfg.ReadBool("Days and Week Shadow", true);
-    c.daysWeekShadowColor = ConvertColour(cfg.ReadHex("Days and Week Shadow Color", 0));
+    ReadColour(cfg, "Days of the Week Color", c.weekDaysColor);
+    ReadColour(cfg, "Days Off of the Week Color", c.weekDaysOffColor);
+    ReadKey(cfg, "Days and Week Shadow", c.daysWeekShadow);
+    ReadColour(cfg, "Days and Week Shadow Color", c.daysWeekShadowColor);
     cfg.ReadFont("Month Font", c.monthFont);
-    c.monthColor = ConvertColour(cfg.ReadHex("Month Color", 0));
+    ReadColour(cfg, "Month Color", c.monthColor);
     cfg.ReadFont("Year Font", c.yearFont);
-    c.yearColor = ConvertColour(cfg.ReadHex("Year Color", 0));
-    c.monthYearShadow = cfg.ReadBool("Month and Year Shadow", true);
-    c.monthYearShadowColor = ConvertColour(cfg.ReadHex("Month and Year Shadow Color", 0));
+    ReadColour(cfg, "Year Color", c.yearColor);
+    ReadKey(cfg, "Month and Year Shadow", c.monthYearShadow);
+    ReadColour(cfg, "Month and Year Shadow Color", c.monthYearShadowColor);
 
     NormaliseBox(c.daysBox);
     NormaliseBox(c.weekBox);

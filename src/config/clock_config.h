@@ -175,9 +175,6 @@ struct ClockConfig {
     FaceGeometry faceGeometry; // the face's layout beside its size
 };
 
-// Applies a range check: a value outside min..max becomes the replacement.
-void CheckInt(std::int32_t& value, std::int32_t min, std::int32_t max, std::int32_t replacement);
-
 // 0xRRGGBB as stored to the platform's 0x00BBGGRR.
 std::uint32_t ConvertColour(std::uint32_t stored);
 

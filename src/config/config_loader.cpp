@@ -7,6 +7,7 @@
 #include "config/config_names.h"
 #include "config/fallback_look.h"
 #include "config/int_math.h"
+#include "config/key_reads.h"
 #include "config/load_checks.h"
 #include "config/skin_set_loader.h"
 #include "config/time_format_prep.h"
@@ -41,7 +42,7 @@ void ReadConfiguration(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServic
     PrepareTextFont(c, hostDefault, io.fonts);
 
     if (c.showCalendar != 0) {
-        cfg.ReadString("Calendar Background", c.calendarBackground, kTextSize);
+        ReadKey(cfg, "Calendar Background", c.calendarBackground);
         if (!NamedFileExists(io.files, c.calendarBackground))
             BorrowCalendarLook(c, cfg, io.fonts);
         else
@@ -53,7 +54,7 @@ void ReadConfiguration(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServic
     LoadTaskbarSkin(s, c, io.pictures);
 
     cfg.SelectSection(kPluginName);
-    c.alarmPlaying = cfg.ReadBool("AlarmPlaying", false);
+    ReadKey(cfg, "AlarmPlaying", c.alarmPlaying);
     RestoreRingState(alarms, c.alarmPlaying);
     if (opened)
         cfg.EndRead();
@@ -75,7 +76,8 @@ void SizeFace(ClockConfig& c, const SkinSet& s, LoadServices& io) {
 } // namespace
 
 void LoadClockConfig(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServices& io) {
-    // 1. Every value starts afresh; the maxima accumulate from 0.
+    // 1. Every value starts afresh: the fresh record's values are the
+    // defaults the reads fall back on, and the maxima accumulate from 0.
     c = ClockConfig{};
     s = SkinSet{};
     alarms = AlarmList{};
@@ -87,7 +89,7 @@ void LoadClockConfig(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServices
     // 9-11.
     ComputeCalendarCells(c);
     SaveAlarms(alarms, io.config, io.messages);
-    ApplyDeferredChecks(c);
+    ApplyDeferredChecks(c, io.config);
 
     // 12.
     LoadCalendarPictures(s, c, io.pictures);

@@ -40,6 +40,12 @@ public:
     virtual void WriteInt(const char* key, std::int32_t value) = 0;
     virtual void WriteHex(const char* key, std::uint32_t value) = 0;
     virtual void WriteString(const char* key, const char* value) = 0;
+
+    // The host's range check of a value read: one below min or above max
+    // becomes the replacement. Needs no open batch, so the checks that wait
+    // for the close go through here too.
+    virtual void CheckRange(std::int32_t& value, std::int32_t min, std::int32_t max,
+                            std::int32_t replacement) = 0;
 };
 
 } // namespace tw

@@ -85,4 +85,9 @@ void HostConfigPort::WriteString(const char* key, const char* value) {
     SetCFGString(key, value, &context_);
 }
 
+void HostConfigPort::CheckRange(std::int32_t& value, std::int32_t min, std::int32_t max,
+                                std::int32_t replacement) {
+    ::CheckInt(&value, min, max, replacement);
+}
+
 } // namespace tw

@@ -30,6 +30,9 @@ public:
     void WriteHex(const char* key, std::uint32_t value) override;
     void WriteString(const char* key, const char* value) override;
 
+    void CheckRange(std::int32_t& value, std::int32_t min, std::int32_t max,
+                    std::int32_t replacement) override;
+
 private:
     HostValue source_;
     CfgHandle context_{};

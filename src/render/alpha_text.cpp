@@ -1,5 +1,7 @@
 #include "alpha_text.h"
 
+#include "config/int_math.h"
+
 namespace tw {
 
 namespace {
@@ -54,15 +56,17 @@ void DrawAlphaText(Canvas& canvas, TextRasterizer& text, int centreX, int centre
     text.Render(line, tripledFont, flags, big.data(), bigWidth, bigHeight);
     AlphaBitmap small = ReduceTextBitmap(big.data(), bigWidth, bigHeight, colourA, colourB, halo);
     canvas.DrawAlphaPixels(small.pixels.data(), small.width, small.height,
-                           centreX - small.width / 2, centreY - small.height / 2);
+                           SaturatingAdd(centreX, -(small.width / 2)),
+                           SaturatingAdd(centreY, -(small.height / 2)));
 }
 
 void DrawShadowedText(Canvas& canvas, TextRasterizer& text, int x, int y, const std::string& line,
                       const HostFont& tripledFont, bool shadow, std::uint32_t textColour,
                       std::uint32_t shadowColour, int depth) {
     if (shadow) {
-        DrawAlphaText(canvas, text, x + depth, y + depth, line, tripledFont, true, shadowColour,
-                      shadowColour, 0);
+        // "Shadow Deep" is a stored value like any other: the sums saturate.
+        DrawAlphaText(canvas, text, SaturatingAdd(x, depth), SaturatingAdd(y, depth), line,
+                      tripledFont, true, shadowColour, shadowColour, 0);
     }
     DrawAlphaText(canvas, text, x, y, line, tripledFont, false, textColour, 0, 0);
 }

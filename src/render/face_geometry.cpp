@@ -29,11 +29,16 @@ bool AnyLoaded(const HostPicture (&pictures)[10], int from) {
     return false;
 }
 
-void ApplyStripRules(FaceGeometry& g, const SkinSet& s) {
+// Step 1's rule, only for a face that draws its digits.
+void ApplyDigitStripRule(FaceGeometry& g, const SkinSet& s) {
     g.digitStrip = !AnyLoaded(s.digit, 1);
     g.digitCellWidth = g.digitStrip ? SaturateToInt32(WidthOf(s.digit[0]) / 10) : 0;
     g.digitWidth = g.digitStrip ? g.digitCellWidth : s.digitWidth;
+}
 
+// Step 2's rule, after the digits': seconds without pictures of their own
+// take the digit width. Only the seconds read it.
+void ApplySecondStripRule(FaceGeometry& g, const SkinSet& s) {
     g.secondStrip = WidthOf(s.second[0]) != 0 && !AnyLoaded(s.second, 1);
     g.secondCellWidth = g.secondStrip ? SaturateToInt32(WidthOf(s.second[0]) / 10) : 0;
     if (g.secondStrip)
@@ -42,7 +47,9 @@ void ApplyStripRules(FaceGeometry& g, const SkinSet& s) {
         g.secondWidth = g.digitWidth; // the seconds are drawn with the main digits
     else
         g.secondWidth = s.secondWidth;
+}
 
+void ApplyDecorativeStripRule(FaceGeometry& g, const SkinSet& s) {
     g.decorativeStrip = IsLoaded(s.decorative[0]) && !AnyLoaded(s.decorative, 1);
     g.decorativeLast = g.decorativeStrip ? 9 : s.decorativeLast;
     g.decorativeWidth =
@@ -53,7 +60,8 @@ void ApplyStripRules(FaceGeometry& g, const SkinSet& s) {
 
 FaceGeometry ComputeFaceGeometry(ClockConfig& c, const SkinSet& s, TextSize text) {
     FaceGeometry g;
-    ApplyStripRules(g, s);
+    g.digitWidth = s.digitWidth; // the pictures' own, unless the digits form a strip
+    ApplyDecorativeStripRule(g, s);
     g.weekShown = s.weekWidth > 0 && s.weekHeight > 0;
     g.weekCellWidth = s.weekWidth / 7;
     g.weekSingleCell = !IsLoaded(s.weekBackground) && !IsLoaded(s.todayGlass) &&
@@ -64,13 +72,16 @@ FaceGeometry ComputeFaceGeometry(ClockConfig& c, const SkinSet& s, TextSize text
     Wide w = c.clockWidth;
     Wide h = c.clockHeight;
 
-    // 1. The glyph row; a fallback look has no digits to make room for.
+    // 1. The glyph row; a fallback look has no digits to make room for, and
+    // its digit pictures are not read as a strip.
     if (!c.fallbackLook) {
+        ApplyDigitStripRule(g, s);
         w = std::max(w, c.offsetX + WidthOf(s.leftSide) + 4 * Wide{g.digitWidth} + 6 * kerning +
                             s.separatorWidth + WidthOf(s.rightSide));
         h = std::max(h, Wide{s.digitHeight} + c.offsetY);
     }
     // 2-3. Seconds and marker lengthen the row.
+    ApplySecondStripRule(g, s);
     if (c.showSeconds)
         w += WidthOf(s.comma) + kerning + 2 * (g.secondWidth + kerning) + c.secOffsetX;
     if (c.amPmPosition == 0 || c.amPmPosition == 1)

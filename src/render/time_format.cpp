@@ -98,8 +98,8 @@ struct Formatter {
         switch (c) {
             case 'c': out += locale.ShortDate(t) + " " + locale.LongTime(t); return 1;
             case 'd':
-                if (n > 6)
-                    n = 6;
+                // Like every other letter, the whole run is one token: seven
+                // or more read as the long date.
                 if (n <= 2)
                     out += Number(t.day, n == 2);
                 else if (n <= 4)

@@ -57,6 +57,29 @@ TEST(LoadClockConfig, FreshConfigurationFallsBackToAPlainTextClock) {
     EXPECT_EQ(second.config->showCalendar, 0);
 }
 
+// The fallback look is decided before the face is sized, and a fallback face
+// reads no digit strip: a text face whose theme background is missing keeps
+// room for seconds as wide as its whole "Number 0 Skin".
+TEST(LoadClockConfig, FallbackLookComesBeforeTheDigitStrip) {
+    for (bool mainSkin : {false, true}) {
+        LoaderRig rig;
+        if (mainSkin)
+            rig.UseMainSkin(40, 30);
+        rig.UseCalendarPicture();
+        rig.AddPicture("digits.png", 200, 30);
+        rig.Set("Number 0 Skin", "digits.png");
+        rig.Set("Show Text Time", "1");
+        rig.Load();
+        const ClockConfig& c = *rig.config;
+        EXPECT_EQ(c.fallbackLook, !mainSkin);
+        EXPECT_EQ(c.faceGeometry.digitStrip, mainSkin);
+        EXPECT_EQ(c.faceGeometry.secondWidth, mainSkin ? 20 : 200);
+        // Fallback: 2 x 200 for the seconds and a 2-pixel border. Theme: "OffsetX" 10, four
+        // cells of 20, seconds 2 x 20.
+        EXPECT_EQ(c.clockWidth, mainSkin ? 10 + 80 + 40 : 404) << mainSkin;
+    }
+}
+
 // Each checked key: below and above its range it takes the replacement, at
 // its bounds it stays; without the key it takes the default.
 TEST(LoadClockConfig, RangeChecksReplaceValuesOutsideTheirRange) {
@@ -114,6 +137,10 @@ TEST(LoadClockConfig, RangeChecksReplaceValuesOutsideTheirRange) {
             EXPECT_TRUE(rig.messages.shown.empty()) << check.key;
         }
     }
+    // Each is the port's check, the host's in the plugin: one call per checked key.
+    LoaderRig rig;
+    rig.Load();
+    EXPECT_EQ(rig.cfg.RangeChecks(), static_cast<int>(std::size(checks)));
 }
 
 TEST(LoadClockConfig, NamedReplacements) {
@@ -214,6 +241,8 @@ TEST(LoadClockConfig, ColoursAreConvertedExceptBackgroundAndBorder) {
         {"0000FF", nullptr, 0xFF0000, 0x0000FF},
         {nullptr, nullptr, 0x555555, 0x555555},
         {"123456", "ABCDEF", 0x563412, 0xABCDEF},
+        // The border's default is the text's number as read, top byte included.
+        {"AB0000FF", nullptr, 0xFF0000, 0xAB0000FF},
     };
     for (const Case& c : cases) {
         LoaderRig rig;
@@ -435,6 +464,76 @@ TEST(LoadClockConfig, TransparencyIsHeldPlusOne) {
         EXPECT_EQ(rig.config->clockTransparency, c.held);
         EXPECT_EQ(rig.config->calendarTransparency, c.held);
     }
+}
+
+// The defaults of the keys without a range check (those with one are in
+// the range table above), as a start without them holds them.
+TEST(LoadClockConfig, MissingKeysReadAsTheirDefaults) {
+    LoaderRig rig;
+    rig.UseMainSkin(); // no fallback look over the offsets and colours
+    rig.UseCalendarPicture();
+    rig.Set("No Dots Skin*", "nodots.png"); // keeps "Blinking" as read
+    rig.AddPicture("nodots.png", 4, 10);
+    rig.Load();
+    const ClockConfig& c = *rig.config;
+
+    const struct {
+        const char* key;
+        std::int32_t ClockConfig::*field;
+        std::int32_t value;
+    } ints[] = {
+        {"XPos", &ClockConfig::xPos, 290},
+        {"YPos", &ClockConfig::yPos, 230},
+        {"Transparency", &ClockConfig::transparency, 0},
+        {"Shadow Deep", &ClockConfig::shadowDeep, 1},
+        {"TextOffsetX", &ClockConfig::textOffsetX, 0},
+        {"Border Width", &ClockConfig::borderWidth, 1},
+        {"ChimeOffsetY", &ClockConfig::chimeOffsetY, 0},
+        {"AlarmOffsetX", &ClockConfig::alarmOffsetX, 0},
+        {"WeekOffsetY", &ClockConfig::weekOffsetY, 0},
+        {"DaysNightsOffsetX", &ClockConfig::dayNightOffsetX, 0},
+        {"OffsetX", &ClockConfig::offsetX, 10},
+        {"OffsetY", &ClockConfig::offsetY, 10},
+        {"Kerning", &ClockConfig::kerning, 0},
+        {"24HOffsetY", &ClockConfig::h24OffsetY, 0},
+        {"SecOffsetX", &ClockConfig::secOffsetX, 0},
+        {"DecOffsetY", &ClockConfig::decOffsetY, 0},
+        {"Calendar XPos", &ClockConfig::calendarXPos, 290},
+        {"Calendar YPos", &ClockConfig::calendarYPos, 230},
+    };
+    for (const auto& d : ints)
+        EXPECT_EQ(c.*d.field, d.value) << d.key;
+
+    const struct {
+        const char* key;
+        bool ClockConfig::*field;
+        bool value;
+    } bools[] = {
+        {"24 Hours Format", &ClockConfig::hours24, true},
+        {"Suppres Zeros", &ClockConfig::suppressZeros, false},
+        {"Blinking", &ClockConfig::blinking, true},
+        {"Show Seconds", &ClockConfig::showSeconds, true},
+        {"Show Text Time", &ClockConfig::showTextTime, false},
+        {"Shadow", &ClockConfig::shadow, true},
+        {"Stay Visible", &ClockConfig::stayVisible, false},
+        {"Say24H", &ClockConfig::say24H, true},
+        {"Talked", &ClockConfig::savedTalked, true},
+        {"PlayedChime", &ClockConfig::savedPlayedChime, true},
+        {"Show Grayed Days", &ClockConfig::showGrayedDays, true},
+        {"Days and Week Shadow", &ClockConfig::daysWeekShadow, true},
+        {"Month and Year Shadow", &ClockConfig::monthYearShadow, true},
+        {"AlarmPlaying", &ClockConfig::alarmPlaying, false},
+    };
+    for (const auto& d : bools)
+        EXPECT_EQ(c.*d.field, d.value) << d.key;
+
+    EXPECT_EQ(c.backgroundColor, 0xEEEEEEu);
+    EXPECT_EQ(c.textColor, 0x555555u);
+    EXPECT_EQ(c.shadowColor, 0x888888u);
+    EXPECT_EQ(c.borderColor, 0x555555u);
+    EXPECT_EQ(c.daysColor, 0u);
+    EXPECT_EQ(c.monthYearShadowColor, 0u);
+    EXPECT_EQ(c.taskOffset, 0);
 }
 
 TEST(LoadClockConfig, StoreThatCannotBeOpenedGivesTheDefaults) {

@@ -179,4 +179,11 @@ void FakeConfig::WriteString(const char* key, const char* value) {
     Store(key, value);
 }
 
+void FakeConfig::CheckRange(std::int32_t& value, std::int32_t min, std::int32_t max,
+                            std::int32_t replacement) {
+    ++rangeChecks_;
+    if (value < min || value > max)
+        value = replacement;
+}
+
 } // namespace tw::fakes

@@ -43,6 +43,10 @@ public:
     void WriteInt(const char* key, std::int32_t value) override;
     void WriteHex(const char* key, std::uint32_t value) override;
     void WriteString(const char* key, const char* value) override;
+    // The host's rule, counted.
+    void CheckRange(std::int32_t& value, std::int32_t min, std::int32_t max,
+                    std::int32_t replacement) override;
+    int RangeChecks() const { return rangeChecks_; }
 
     // Selects another section inside the open batch (FindSection).
     void SelectSection(const char* section) { section_ = section; }
@@ -59,6 +63,7 @@ private:
     bool unavailable_ = false;
     int readBatches_ = 0;
     int writeTransactions_ = 0;
+    int rangeChecks_ = 0;
 };
 
 } // namespace tw::fakes

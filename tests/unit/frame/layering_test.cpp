@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "config/int_math.h"
+
 namespace tw {
 namespace {
 
@@ -28,6 +32,9 @@ TEST(LayeredStyleValue, AddsOneForASkinWithAlpha) {
     EXPECT_EQ(LayeredStyleValue(1, true), 2);
     EXPECT_EQ(LayeredStyleValue(91, true), 92);
     EXPECT_EQ(LayeredStyleValue(255, true), 0); // one byte
+    EXPECT_EQ(LayeredStyleValue(INT_MAX, true), 0);
+    EXPECT_EQ(LayeredStyleValue(INT_MIN, true), 1);
+    EXPECT_EQ(LayeredStyleValue(INT_MAX, false), 255);
 }
 
 TEST(DropClockTransparency, KeepsItOnlyForPopupsWithLayering) {
@@ -74,9 +81,20 @@ TEST(ConstantAlpha, NoneOnTheDesktopWithoutLayeringOrWithASkinAlpha) {
     EXPECT_FALSE(ConstantAlpha(Config(2, 1), true, true));
 }
 
-TEST(ConstantAlpha, StaysAByteForValuesTheLoaderWouldNotLetThrough) {
-    EXPECT_EQ(ConstantAlpha(Config(1, 150), true, false), 0);
-    EXPECT_EQ(ConstantAlpha(Config(1, -50), true, false), 255);
+// The loader bounds no "Transparency": whatever is stored, the alpha is on
+// the one scale, from opaque below 0 to invisible from 100 on.
+TEST(ConstantAlpha, AnyStoredTransparencyGivesAByte) {
+    struct Case {
+        std::int32_t stored; // "Transparency"
+        std::int32_t alpha;
+    } cases[] = {{INT_MIN, 255}, {-51, 255}, {0, 252},      {90, 22},    {100, 0},
+                 {149, 0},       {1000, 0},  {10000000, 0}, {INT_MAX, 0}};
+    for (const auto& c : cases) {
+        // Held plus one, as the loader holds it.
+        auto alpha = ConstantAlpha(Config(1, SaturatingAdd(c.stored, 1)), true, false);
+        ASSERT_TRUE(alpha.has_value()) << c.stored;
+        EXPECT_EQ(*alpha, c.alpha) << c.stored;
+    }
 }
 
 } // namespace

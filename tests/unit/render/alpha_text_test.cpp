@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "fakes/recording_canvas.h"
 
 namespace tw {
@@ -102,6 +104,31 @@ TEST(DrawShadowedText, ShadowPassFirstThenTheText) {
     RecordingCanvas plain;
     DrawShadowedText(plain, raster, 100, 50, "abc", HostFont{}, false, 0xFFFFFF, 0x000000, 2);
     EXPECT_EQ(plain.lines.size(), 1u);
+}
+
+// Position and "Shadow Deep" come from stored values: the sums stop at the
+// ends of the int range instead of wrapping to the other side.
+TEST(DrawShadowedText, PositionsSaturate) {
+    struct Case {
+        int x, y, depth;
+        const char* shadow;
+        const char* text;
+    } cases[] = {
+        {INT_MAX, INT_MAX, 10, "alpha 17x11 at 2147483639,2147483642",
+         "alpha 17x11 at 2147483639,2147483642"},
+        {100, 50, INT_MAX, "alpha 17x11 at 2147483639,2147483642", "alpha 17x11 at 92,45"},
+        {INT_MIN, INT_MIN, INT_MIN, "alpha 17x11 at -2147483648,-2147483648",
+         "alpha 17x11 at -2147483648,-2147483648"},
+        {0, 0, 1, "alpha 17x11 at -7,-4", "alpha 17x11 at -8,-5"},
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        BlockTextRasterizer raster(10, 12);
+        DrawShadowedText(canvas, raster, c.x, c.y, "abc", HostFont{}, true, 0xFFFFFF, 0, c.depth);
+        ASSERT_EQ(canvas.lines.size(), 2u);
+        EXPECT_EQ(canvas.lines[0], c.shadow) << c.x << ',' << c.y << " deep " << c.depth;
+        EXPECT_EQ(canvas.lines[1], c.text) << c.x << ',' << c.y << " deep " << c.depth;
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/load_checks.h"
 #include "face_rig.h"
 #include "fakes/fake_config.h"
@@ -241,6 +243,42 @@ TEST(FaceGeometry, FallbackLookMakesNoRoomForDigits) {
     rig.Size({80, 16});
     EXPECT_EQ(rig.config->clockWidth, 101); // 80 + 20 + 1
     EXPECT_EQ(rig.config->clockHeight, 21); // 16 + 4 + 1
+}
+
+// The digit strip is a rule of the glyph row's step, which the fallback look
+// skips: a fallback face takes "Number 0 Skin" as one picture, so seconds
+// drawn with the digits take its whole width, and the row draws it whole.
+TEST(FaceGeometry, FallbackLookReadsNoDigitStrip) {
+    struct Case {
+        bool fallback;
+        bool strip;
+        int digitWidth, width, height;
+        const char* zero; // what the glyph row draws for a "0"
+    } cases[] = {
+        // 4 x 20 + seconds 2 x 20, border 2 x 2; 30 + 4 high.
+        {false, true, 20, 124, 34, "cell 0/20 of digits.png at 0,0"},
+        // Seconds 2 x 200, border 2 x 2; the text line sets the height: 16 + 4 + 1.
+        {true, false, 200, 404, 21, "picture digits.png at 0,0"},
+    };
+    for (const Case& c : cases) {
+        FaceRig rig;
+        rig.Put(rig.skins->digit[0], "digits.png", 200, 30);
+        ClockConfig& config = *rig.config;
+        config.fallbackLook = c.fallback;
+        config.showSeconds = true;
+        config.showTextTime = true;
+        config.backgroundType = 0;
+        config.borderWidth = 2;
+        config.shadowDeep = 1;
+        rig.Size({80, 16});
+        EXPECT_EQ(rig.geometry.digitStrip, c.strip) << c.fallback;
+        EXPECT_EQ(rig.geometry.digitWidth, c.digitWidth) << c.fallback;
+        EXPECT_EQ(rig.geometry.secondWidth, c.digitWidth) << c.fallback;
+        EXPECT_EQ(config.clockWidth, c.width) << c.fallback;
+        EXPECT_EQ(config.clockHeight, c.height) << c.fallback;
+        auto lines = rig.Compose("0");
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.zero), lines.end()) << c.fallback;
+    }
 }
 
 // "TaskOffset" 4 in a taskbar 30 high: the face is centred across the bar

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "config/int_math.h"
+
 namespace tw {
 namespace {
 
@@ -43,6 +47,15 @@ TEST(LayeredFrameAlpha, FromTheTransparency) {
                                          {100, 0}, {-5, 255}, {250, 0}};
     for (auto [t, alpha] : cases)
         EXPECT_EQ(LayeredFrameAlpha(t), alpha) << t;
+}
+
+// Any stored "Transparency" (held plus one) gives a byte on the one scale.
+TEST(LayeredFrameAlpha, AnyStoredTransparency) {
+    const std::pair<std::int32_t, int> cases[] = {
+        {INT_MIN, 255}, {0, 253}, {90, 23}, {100, 0}, {1000, 0}, {10000000, 0}, {INT_MAX, 0},
+    };
+    for (auto [stored, alpha] : cases)
+        EXPECT_EQ(LayeredFrameAlpha(SaturatingAdd(stored, 1)), alpha) << stored;
 }
 
 TEST(AlphaRegionMask, InsideFromAlphaThreeUp) {

@@ -102,6 +102,27 @@ TEST(TimeFormat, QuotesCarryTextAndStarsThrough) {
           });
 }
 
+// A token is the whole run of one letter; longer runs read as the longest
+// form of that letter.
+TEST(TimeFormat, RunsOfLetters) {
+    Check(LocaleLanguage::English, Moment(2027, 3, 5, 9, 4, 3),
+          {
+              {"hhh", "09"},
+              {"hhhh", "09"},
+              {"mmmmm", "March"},
+              {"hh:mmmmm", "09:March"},
+              {"y", "27"},
+              {"yyy", "2027"},
+              {"yyyyy", "2027"},
+              {"ddddddd", "Friday, March 5, 2027"},
+              {"dddddddd", "Friday, March 5, 2027"},
+              {"ddddddd d", "Friday, March 5, 2027 5"},
+              {"nnn", "04"},
+              {"sss", "03"},
+              {"ttt", "9:04:03 AM"},
+          });
+}
+
 TEST(TimeFormat, RussianLocaleTexts) {
     // Friday, 18 December 2026, 15:05:07.
     Check(LocaleLanguage::Russian, Moment(2026, 12, 18, 15, 5, 7),

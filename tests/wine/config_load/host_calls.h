@@ -1,5 +1,6 @@
 // What one start of the plugin asks of the host while its configuration loads: the module's
-// import slots of starter.dll's file check, picture load and configuration transactions are
+// import slots of starter.dll's file check, picture load, range check and configuration
+// transactions are
 // pointed at counters for as long as the object lives. The loader's stretch runs from the
 // start's first opening of the configuration to the creation of the clock window, on the
 // thread that made the object.
@@ -15,6 +16,7 @@ struct LoaderFigures {
     int fileChecks = 0;
     int pictureLoads = 0;
     int writeTransactions = 0;
+    int rangeChecks = 0;   // calls of the host's CheckInt
     double loaderMs = 0;   // the whole stretch
     double picturesMs = 0; // inside LoadImageEx
     double writesMs = 0;   // from OpenCFGw to CloseCFGw

@@ -12,6 +12,7 @@ using FileExistsFn = BOOL(__stdcall*)(const char*);
 using LoadImageExFn = BOOL(__stdcall*)(tw::HostPicture*);
 using OpenFn = BOOL(__stdcall*)(tw::HostValue, tw::CfgHandle*);
 using CloseWriteFn = BOOL(__stdcall*)(tw::HostValue, int, tw::CfgHandle*);
+using CheckIntFn = void(__stdcall*)(int*, int, int, int);
 using CreateWindowFn = decltype(&CreateWindowExA);
 
 // The hooks have the host's signatures and no room for more: they reach the one live
@@ -21,7 +22,7 @@ struct Books {
     bool inside = false, done = false;
     LARGE_INTEGER began{}, ended{}, writeBegan{};
     LONGLONG pictureTicks = 0, writeTicks = 0;
-    int fileChecks = 0, pictureLoads = 0, writeTransactions = 0;
+    int fileChecks = 0, pictureLoads = 0, writeTransactions = 0, rangeChecks = 0;
 } books;
 
 struct Originals {
@@ -30,6 +31,7 @@ struct Originals {
     OpenFn openRead;
     OpenFn openWrite;
     CloseWriteFn closeWrite;
+    CheckIntFn checkInt;
     CreateWindowFn createWindow;
 } real;
 
@@ -82,6 +84,12 @@ BOOL __stdcall HookCloseWrite(tw::HostValue source, int reserved, tw::CfgHandle*
     return result;
 }
 
+void __stdcall HookCheckInt(int* value, int minValue, int maxValue, int replacement) {
+    if (Counting())
+        ++books.rangeChecks;
+    real.checkInt(value, minValue, maxValue, replacement);
+}
+
 HWND WINAPI HookCreateWindow(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x,
                              int y, int width, int height, HWND parent, HMENU menu,
                              HINSTANCE instance, LPVOID param) {
@@ -111,6 +119,7 @@ HostCalls::HostCalls(HMODULE module) : patch_(module) {
     patch_.Hook("starter.dll", "OpenCFGr", &HookOpenRead, real.openRead);
     patch_.Hook("starter.dll", "OpenCFGw", &HookOpenWrite, real.openWrite);
     patch_.Hook("starter.dll", "CloseCFGw", &HookCloseWrite, real.closeWrite);
+    patch_.Hook("starter.dll", "CheckInt", &HookCheckInt, real.checkInt);
     patch_.Hook("user32.dll", "CreateWindowExA", &HookCreateWindow, real.createWindow);
 }
 
@@ -124,6 +133,7 @@ LoaderFigures HostCalls::Figures() const {
     f.fileChecks = books.fileChecks;
     f.pictureLoads = books.pictureLoads;
     f.writeTransactions = books.writeTransactions;
+    f.rangeChecks = books.rangeChecks;
     f.complete = books.done;
     if (books.done)
         f.loaderMs = Ms(books.ended.QuadPart - books.began.QuadPart);

@@ -36,7 +36,7 @@ TEST(LoadFigures, TenStartsWithTheDefaultSkin) {
     std::vector<double> startMs;
     {
         HostCalls calls(module);
-        ASSERT_EQ(calls.Patched(), 6);
+        ASSERT_EQ(calls.Patched(), 7);
         harness::DialogWatcher boxes;
         ShellSession session(folder);
         ASSERT_NE(session.Shell(), nullptr);
@@ -63,6 +63,9 @@ TEST(LoadFigures, TenStartsWithTheDefaultSkin) {
         EXPECT_EQ(run.fileChecks, runs[0].fileChecks);
         EXPECT_EQ(run.pictureLoads, runs[0].pictureLoads);
         EXPECT_EQ(run.writeTransactions, 30); // the alarms, one transaction a key
+        // Every range check of the load is the host's CheckInt: 20 keys checked as they are
+        // read and the three checked after the close.
+        EXPECT_EQ(run.rangeChecks, 23);
     }
     for (const auto& [key, value] : LoggedWrites(folder.logPath, "Tickwell"))
         EXPECT_TRUE(WrittenAtEveryRun(key)) << key << " = " << value;
@@ -77,8 +80,9 @@ TEST(LoadFigures, TenStartsWithTheDefaultSkin) {
         writes.push_back(run.writesMs);
     }
     std::printf("[figures] default skin, one start: %d file checks, %d picture loads, %d write "
-                "transactions\n",
-                runs[0].fileChecks, runs[0].pictureLoads, runs[0].writeTransactions);
+                "transactions, %d range checks\n",
+                runs[0].fileChecks, runs[0].pictureLoads, runs[0].writeTransactions,
+                runs[0].rangeChecks);
     std::printf("[figures] LoadClockConfig over %d starts: median %.1f ms (min %.1f, max %.1f); "
                 "of it in picture loads %.1f ms, in writes %.1f ms; InitGlobalModule median "
                 "%.1f ms\n",
