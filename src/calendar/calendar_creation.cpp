@@ -1,7 +1,5 @@
 #include "calendar/calendar_creation.h"
 
-#include <algorithm>
-
 #include "frame/layering.h"
 
 namespace tw {
@@ -18,8 +16,7 @@ CalendarCreation PrepareCalendarCreation(ClockConfig& c, const SkinSet& skins,
     made.ghostBit = c.calendarLockMode == 3 ? kExTransparent : 0;
     if (c.calendarTransparency != 0 && layeredSupported && !made.skinHasAlpha &&
         c.calendarZOrder >= 1) {
-        const std::int32_t alpha = (100 - c.calendarTransparency) * 255 / 100;
-        made.constantAlpha = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
+        made.constantAlpha = TransparencyAlpha(c.calendarTransparency);
     }
     made.path = made.skinHasAlpha && layeredSupported && c.calendarZOrder != 0 ? OutputPath::Layered
                                                                                : OutputPath::Region;
