@@ -36,7 +36,7 @@ void SayComposed(Speaker& speaker, int n, const std::string& letter) {
     int tens = n / 10 * 10;
     int units = n % 10;
     bool unitsFirst = units > 0 && (Holds(speaker, Name("N", units)) ||
-                                     Holds(speaker, Name(units, "NN")) || Holds(speaker, "NN"));
+                                    Holds(speaker, Name(units, "NN")) || Holds(speaker, "NN"));
     if (unitsFirst) {
         std::string joinedUnits = Name(units, "NN");
         if (Holds(speaker, joinedUnits)) {
@@ -87,8 +87,7 @@ void SayWord(Speaker& speaker, std::string_view first, std::string_view second) 
 
 void SayNumber(Speaker& speaker, int n, char letter) {
     std::string l(1, letter);
-    if (Holds(speaker, Name(n, l)) || Holds(speaker, Name(n, "N")) ||
-        Holds(speaker, Name(n, "NN")))
+    if (Holds(speaker, Name(n, l)) || Holds(speaker, Name(n, "N")) || Holds(speaker, Name(n, "NN")))
         SayDirect(speaker, n, l);
     else
         SayComposed(speaker, n, l);
@@ -103,8 +102,7 @@ void SpeakTimePhrase(Speaker& speaker, bool speak, int hour, int minute) {
     if (!fullHour.empty()) {
         SayWord(speaker, fullHour, "");
     } else {
-        if (hour == 0 && speaker.settings.say24H && !Holds(speaker, "0H") &&
-            !Holds(speaker, "0N"))
+        if (hour == 0 && speaker.settings.say24H && !Holds(speaker, "0H") && !Holds(speaker, "0N"))
             hour = Holds(speaker, "24H") || Holds(speaker, "24N") ? 24 : 12;
         SayNumber(speaker, hour, 'H');
     }

@@ -48,8 +48,8 @@ void ForEachResourceCandidate(const std::function<void(std::string_view)>& visit
     for (int n = 0; n <= 9; ++n)
         for (const char* prefix : {"H", "M", "N", "J", "A"})
             make.Prefixed(prefix, n);
-    for (const char* name : {"0C", "20X", "30X", "40X", "50X", "JJ", "AN", "AM", "PM", "HH", "MM",
-                             "NN", "TI", "TX"})
+    for (const char* name :
+         {"0C", "20X", "30X", "40X", "50X", "JJ", "AN", "AM", "PM", "HH", "MM", "NN", "TI", "TX"})
         make.Fixed(name);
 }
 

@@ -16,7 +16,7 @@ struct SchedulerState {
     int chimeStrikes = 1;
     int speakHour = 0; // 0..23 in 24-hour speech, else 1..12
     int speakMinute = 0;
-    PhraseSettings phrase; // the am/pm marker and "Say24H"
+    PhraseSettings phrase;    // the am/pm marker and "Say24H"
     bool justStarted = false; // until the first tick the double click does nothing
 };
 
@@ -55,8 +55,7 @@ struct TickActions {
 
 // The hour and minute a talk task would say at `now`, with the strike count
 // and the marker (steps shared by the tick and the authors' tool).
-void SetSpeechClock(SchedulerState& state, const SchedulerSettings& settings,
-                    const LocalTime& now);
+void SetSpeechClock(SchedulerState& state, const SchedulerSettings& settings, const LocalTime& now);
 
 // A minute of scheduled speech for this "Say Time".
 bool SpeechSlotDue(int minute, int sayTime);

@@ -40,9 +40,8 @@ void BuildResourceCache(VoicePack& pack, TalkFlags& flags, VoiceModulePort& modu
     flags.resourceCacheReady = true;
 }
 
-void LoadVoicePack(VoicePack& pack, TalkFlags& flags, ClockConfig& config,
-                   VoiceModulePort& module, FilePort& files, MessagePort& messages,
-                   const LanguageEntry& entry) {
+void LoadVoicePack(VoicePack& pack, TalkFlags& flags, ClockConfig& config, VoiceModulePort& module,
+                   FilePort& files, MessagePort& messages, const LanguageEntry& entry) {
     if (!module.SoundOutputExists()) {
         flags.voiceLoaded = false;
         return;
@@ -56,7 +55,8 @@ void LoadVoicePack(VoicePack& pack, TalkFlags& flags, ClockConfig& config,
     PackOpening opening = module.Open(pack.path);
     flags.voiceLoaded = opening == PackOpening::Opened;
     if (opening == PackOpening::Refused) {
-        messages.ShowPluginMessage(VoicePackErrorMessage(EntryText(entry, config.voiceLanguage)).c_str());
+        messages.ShowPluginMessage(
+            VoicePackErrorMessage(EntryText(entry, config.voiceLanguage)).c_str());
         FreeVoicePack(module, flags);
     }
     if (flags.voiceLoaded.load())

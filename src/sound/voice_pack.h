@@ -43,7 +43,7 @@ public:
 // The portable part of the loaded pack. The talk thread reads the list; the
 // load thread replaces it only while no talk task runs.
 struct VoicePack {
-    std::string path;               // the pack file last chosen
+    std::string path;          // the pack file last chosen
     std::string resourceCache; // " NAME " for every name held
 };
 
@@ -62,8 +62,7 @@ void BuildResourceCache(VoicePack& pack, TalkFlags& flags, VoiceModulePort& modu
 // The pack of "Voice Language"; without its file the Russian one, and
 // "Voice Language" reads 36 in memory. No sound output: nothing changes but
 // `voiceLoaded`.
-void LoadVoicePack(VoicePack& pack, TalkFlags& flags, ClockConfig& config,
-                   VoiceModulePort& module, FilePort& files, MessagePort& messages,
-                   const LanguageEntry& entry);
+void LoadVoicePack(VoicePack& pack, TalkFlags& flags, ClockConfig& config, VoiceModulePort& module,
+                   FilePort& files, MessagePort& messages, const LanguageEntry& entry);
 
 } // namespace tw

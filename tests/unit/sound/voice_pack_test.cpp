@@ -25,9 +25,9 @@ TEST(ResourceCandidates, AreThe368TestsInOrder) {
     ASSERT_EQ(names.size(), 368u);
     // Each group's first and last names, at their places.
     const std::pair<std::size_t, const char*> kAt[] = {
-        {0, "1A"},   {1, "1P"},    {23, "12P"},  {24, "0C"},  {25, "T0"}, {26, "0H"},
-        {27, "H0"},  {123, "H24"}, {124, "0M"},  {125, "0N"}, {126, "0NN"}, {303, "59NN"},
-        {304, "H0"}, {305, "M0"},  {306, "N0"},  {307, "J0"}, {308, "A0"}, {353, "A9"},
+        {0, "1A"},   {1, "1P"},    {23, "12P"}, {24, "0C"},  {25, "T0"},   {26, "0H"},
+        {27, "H0"},  {123, "H24"}, {124, "0M"}, {125, "0N"}, {126, "0NN"}, {303, "59NN"},
+        {304, "H0"}, {305, "M0"},  {306, "N0"}, {307, "J0"}, {308, "A0"},  {353, "A9"},
         {354, "0C"}, {355, "20X"}, {367, "TX"},
     };
     for (auto [index, name] : kAt)
@@ -40,8 +40,8 @@ TEST(ResourceCandidates, AreThe368TestsInOrder) {
     for (auto& [name, count] : counts)
         if (count > 1)
             twice.insert(name);
-    EXPECT_EQ(twice, (std::set<std::string>{"H0", "H1", "H2", "H3", "H4", "H5", "H6", "H7",
-                                            "H8", "H9", "0C"}));
+    EXPECT_EQ(twice, (std::set<std::string>{"H0", "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8",
+                                            "H9", "0C"}));
 }
 
 std::string CacheOf(const std::set<std::string>& pack) {
@@ -161,7 +161,8 @@ TEST(LoadVoicePack, FailedOrRefusedLeavesSilenceAndKeepsTheOldList) {
         EXPECT_TRUE(rig.flags.resourceCacheReady);
         EXPECT_EQ(rig.pack.resourceCache, "  TI ");
         if (opening == PackOpening::Refused) {
-            EXPECT_EQ(rig.messages.shown, (std::vector<std::string>{VoicePackErrorMessage("ENGLISH")}));
+            EXPECT_EQ(rig.messages.shown,
+                      (std::vector<std::string>{VoicePackErrorMessage("ENGLISH")}));
             EXPECT_EQ(rig.module.calls.back(), "free");
         } else {
             EXPECT_TRUE(rig.messages.shown.empty());
