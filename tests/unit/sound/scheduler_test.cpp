@@ -128,22 +128,26 @@ TEST(SchedulerDay, EverySlotSpokenOnceAndEveryHourStruckOnce) {
 }
 
 TEST(SchedulerDay, TheFullHourIsStruckAndSpokenByOneTask) {
-    Day day(1, 2);
-    day.Run(12 * 3600, 12 * 3600 + 120);
-    ASSERT_EQ(day.started.size(), 1u);
-    EXPECT_TRUE(day.started[0].job.chime);
-    EXPECT_TRUE(day.started[0].job.speak);
-    EXPECT_EQ(day.started[0].job.strikes, 12);
-    EXPECT_EQ(day.started[0].job.hour, 12);
-    EXPECT_EQ(day.started[0].job.phrase.amPmMarker, 'p');
-}
-
-TEST(SchedulerDay, ChimeWithoutSpeechWhenSayTimeIsZero) {
-    Day day(0, 1);
-    day.Run(13 * 3600, 13 * 3600 + 60);
-    ASSERT_EQ(day.started.size(), 1u);
-    EXPECT_TRUE(day.started[0].job.chime);
-    EXPECT_FALSE(day.started[0].job.speak);
+    const struct {
+        int sayTime, playChimes, hour;
+        bool speak;
+        int strikes, hourSaid;
+        char marker;
+    } kCases[] = {
+        {1, 2, 0, true, 12, 12, 'a'}, {1, 2, 12, true, 12, 12, 'p'}, {1, 2, 13, true, 1, 1, 'p'},
+        {0, 1, 13, false, 1, 1, 'p'}, {6, 1, 12, true, 1, 12, 'p'},
+    };
+    for (const auto& c : kCases) {
+        Day day(c.sayTime, c.playChimes);
+        day.Run(c.hour * 3600, c.hour * 3600 + 120);
+        ASSERT_EQ(day.started.size(), 1u) << c.hour;
+        const TalkJob& job = day.started[0].job;
+        EXPECT_TRUE(job.chime);
+        EXPECT_EQ(job.speak, c.speak);
+        EXPECT_EQ(job.strikes, c.strikes);
+        EXPECT_EQ(job.hour, c.hourSaid);
+        EXPECT_EQ(job.phrase.amPmMarker, c.marker);
+    }
 }
 
 TEST(SchedulerDay, NothingStartsWhileAnAlarmRings) {
