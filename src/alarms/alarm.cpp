@@ -27,7 +27,8 @@ void CopyToAlarmBuffer(char (&buffer)[kAlarmTextSize], std::string_view text, st
         n = limit;
     if (n > kAlarmTextSize - 1)
         n = kAlarmTextSize - 1;
-    std::memcpy(buffer, text.data(), n);
+    if (n > 0)
+        std::memcpy(buffer, text.data(), n);
 }
 
 void ReadAlarms(AlarmList& alarms, ConfigPort& cfg) {
