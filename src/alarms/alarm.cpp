@@ -2,20 +2,11 @@
 
 #include <cstring>
 
+#include "alarms/alarm_time.h"
 #include "config/config_names.h"
 #include "config/setting_writers.h"
 
 namespace tw {
-
-namespace {
-
-void CopyToBuffer(char (&buffer)[kAlarmTextSize], const std::string& text) {
-    std::memset(buffer, 0, sizeof buffer);
-    std::size_t n = text.size() < kAlarmTextSize - 1 ? text.size() : kAlarmTextSize - 1;
-    std::memcpy(buffer, text.data(), n);
-}
-
-} // namespace
 
 std::string AlarmSwitchKey(int n) {
     return "Play Alarm " + std::to_string(n);
@@ -27,6 +18,17 @@ std::string AlarmTimeKey(int n) {
 
 std::string AlarmMessageKey(int n) {
     return "Message " + std::to_string(n);
+}
+
+void CopyToAlarmBuffer(char (&buffer)[kAlarmTextSize], std::string_view text, std::size_t limit) {
+    std::memset(buffer, 0, sizeof buffer);
+    std::size_t n = text.size();
+    if (n > limit)
+        n = limit;
+    if (n > kAlarmTextSize - 1)
+        n = kAlarmTextSize - 1;
+    if (n > 0)
+        std::memcpy(buffer, text.data(), n);
 }
 
 void ReadAlarms(AlarmList& alarms, ConfigPort& cfg) {
@@ -45,24 +47,71 @@ void RestoreRingState(AlarmList& alarms, bool alarmPlaying) {
     }
 }
 
-void NormaliseAlarmsAsTyped(AlarmList& alarms) {
-    for (Alarm& a : alarms) {
-        a.timeText = a.timeBuffer;
-        a.messageText = a.messageBuffer;
-        a.unusable = a.timeText.empty();
+AlarmSave PrepareAlarmSave(AlarmList& alarms) {
+    AlarmSave save;
+    for (int n = 0; n < kAlarmCount; ++n) {
+        Alarm& a = alarms[n];
+        std::string message = ParseAlarmTime(a.enabled, n, a);
+        if (!message.empty())
+            save.messages.push_back(std::move(message));
+        save.writes.push_back({AlarmSwitchKey(n), a.enabled ? "1" : "0", true});
+        CopyToAlarmBuffer(a.timeBuffer, a.timeText);
+        save.writes.push_back({AlarmTimeKey(n), a.timeBuffer, false});
+        CopyToAlarmBuffer(a.messageBuffer, a.messageText);
+        save.writes.push_back({AlarmMessageKey(n), a.messageBuffer, false});
+    }
+    // The lower-numbered of two alarms with the same time is the one that rings.
+    for (int k = kAlarmCount - 1; k >= 1; --k) {
+        for (int j = k - 1; j >= 0; --j) {
+            if (alarms[k].timeText == alarms[j].timeText)
+                alarms[k].unusable = true;
+        }
+    }
+    return save;
+}
+
+void WriteAlarmSave(const AlarmSave& save, ConfigPort& cfg) {
+    for (const AlarmSave::Write& w : save.writes) {
+        if (w.isSwitch)
+            WriteBoolSetting(cfg, kPluginName, w.key.c_str(), w.value == "1");
+        else
+            WriteTextSetting(cfg, kPluginName, w.key.c_str(), w.value.c_str());
     }
 }
 
-void SaveAlarms(AlarmList& alarms, ConfigPort& cfg, MessagePort&) {
-    NormaliseAlarmsAsTyped(alarms);
-    for (int n = 0; n < kAlarmCount; ++n) {
-        Alarm& a = alarms[n];
-        WriteBoolSetting(cfg, kPluginName, AlarmSwitchKey(n).c_str(), a.enabled);
-        CopyToBuffer(a.timeBuffer, a.timeText);
-        WriteTextSetting(cfg, kPluginName, AlarmTimeKey(n).c_str(), a.timeBuffer);
-        CopyToBuffer(a.messageBuffer, a.messageText);
-        WriteTextSetting(cfg, kPluginName, AlarmMessageKey(n).c_str(), a.messageBuffer);
+void ShowAlarmSaveMessages(const AlarmSave& save, MessagePort& messages) {
+    for (const std::string& text : save.messages)
+        messages.ShowPluginMessage(text.c_str());
+}
+
+void CarryOutAlarmSave(const AlarmSave& save, ConfigPort& cfg, MessagePort& messages) {
+    WriteAlarmSave(save, cfg);
+    ShowAlarmSaveMessages(save, messages);
+}
+
+void SaveAlarms(AlarmList& alarms, ConfigPort& cfg, MessagePort& messages) {
+    CarryOutAlarmSave(PrepareAlarmSave(alarms), cfg, messages);
+}
+
+bool FlipAlarm(AlarmList& alarms, int n) {
+    Alarm& a = alarms[n];
+    a.enabled = !a.enabled;
+    return a.enabled;
+}
+
+void EmptyAlarm(AlarmList& alarms, int n) {
+    Alarm& a = alarms[n];
+    CopyToAlarmBuffer(a.timeBuffer, {});
+    CopyToAlarmBuffer(a.messageBuffer, {});
+    a.timeText.clear();
+}
+
+bool AnyAlarmUsable(const AlarmList& alarms) {
+    for (const Alarm& a : alarms) {
+        if (!a.unusable)
+            return true;
     }
+    return false;
 }
 
 } // namespace tw

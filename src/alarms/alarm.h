@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "config/config_port.h"
 #include "config/message_port.h"
@@ -33,6 +35,10 @@ std::string AlarmSwitchKey(int n);
 std::string AlarmTimeKey(int n);
 std::string AlarmMessageKey(int n);
 
+// Zero-filled, then at most `limit` (and never more than 261) bytes of text.
+void CopyToAlarmBuffer(char (&buffer)[kAlarmTextSize], std::string_view text,
+                       std::size_t limit = kAlarmTextSize - 1);
+
 // The three keys of every alarm, in the order of the load.
 void ReadAlarms(AlarmList& alarms, ConfigPort& cfg);
 
@@ -40,12 +46,43 @@ void ReadAlarms(AlarmList& alarms, ConfigPort& cfg);
 // not ring again in the current minute.
 void RestoreRingState(AlarmList& alarms, bool alarmPlaying);
 
-// Until the time parser exists, the texts are taken as typed: no check, no
-// message, and an empty time is the only unusable one.
-void NormaliseAlarmsAsTyped(AlarmList& alarms);
+// One save worked out on the entries: the thirty writes in their order and
+// the messages for malformed times of enabled alarms. It is carried out
+// apart, so a thread that shares the entries never waits for the store or
+// for a message box.
+struct AlarmSave {
+    struct Write {
+        std::string key;
+        std::string value;
+        bool isSwitch = false; // written with WriteBoolSetting, value "1" or "0"
+    };
+    std::vector<Write> writes;
+    std::vector<std::string> messages;
+};
 
-// Normalises every entry and writes its three keys, each in a transaction of
-// its own (thirty writes).
+// Parses all ten entries (errors reported for enabled ones), stores the
+// texts back into their buffers and marks every time that a lower-numbered
+// alarm has already as unusable.
+AlarmSave PrepareAlarmSave(AlarmList& alarms);
+
+// The writes, each in a transaction of its own.
+void WriteAlarmSave(const AlarmSave& save, ConfigPort& cfg);
+void ShowAlarmSaveMessages(const AlarmSave& save, MessagePort& messages);
+
+// The writes, then the messages.
+void CarryOutAlarmSave(const AlarmSave& save, ConfigPort& cfg, MessagePort& messages);
+
+// Both at once, for the loader (no other thread runs yet).
 void SaveAlarms(AlarmList& alarms, ConfigPort& cfg, MessagePort& messages);
+
+// Flips the switch of alarm n; nothing is parsed again. The answer is the
+// new switch, for the caller to write with WriteBoolSetting.
+bool FlipAlarm(AlarmList& alarms, int n);
+
+// Empties both texts of alarm n (its switch stays); SaveAlarms follows.
+void EmptyAlarm(AlarmList& alarms, int n);
+
+// At least one entry can ring (the menu offers the alarm test only then).
+bool AnyAlarmUsable(const AlarmList& alarms);
 
 } // namespace tw

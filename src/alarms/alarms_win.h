@@ -9,8 +9,8 @@
 namespace tw {
 
 struct AlarmsWin {
-    TrayIconRecord icon{}; // the ringing-alarm tray icon, id 2
-    bool iconShown = false;
+    HWND clock = nullptr;             // the window the bell's mouse messages go to
+    TrayIconRecord icon{};            // the ringing-alarm tray icon, id 2; shown per the book
     HWND dialogWindow = nullptr;      // the ringing dialog while it is open
     HWND setupDialogWindow = nullptr; // the setup dialog while it is open
     AlarmImportJob importJob;

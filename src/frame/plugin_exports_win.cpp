@@ -17,7 +17,10 @@ extern "C" __declspec(dllexport) void __stdcall InitGlobalModule(tw::HostInfo* h
 
 extern "C" __declspec(dllexport) void __stdcall DoneModule() noexcept {
     try {
-        tw::StopPlugin(tw::Plugin());
+        // A stop without a start has nothing to undo.
+        if (tw::PluginExists())
+            tw::StopPlugin(tw::Plugin());
+        tw::EndPlugin();
     } catch (...) {
     }
 }

@@ -9,14 +9,21 @@ namespace tw {
 
 namespace {
 
-// The DLL's only global. Constant-initialised, so loading the DLL runs no
-// constructor of ours.
-constinit PluginState plugin;
+// The DLL's only global: room for the state, built by each start and taken
+// down at the end of its stop. Loading the DLL runs no constructor of ours
+// (the alarm book's locks cannot be built at compile time on every
+// platform), and nothing of a run outlives its stop.
+alignas(PluginState) unsigned char storage[sizeof(PluginState)];
+PluginState* plugin = nullptr;
 
 } // namespace
 
 PluginState& Plugin() {
-    return plugin;
+    return *plugin;
+}
+
+bool PluginExists() {
+    return plugin != nullptr;
 }
 
 HINSTANCE PluginInstance() {
@@ -24,8 +31,14 @@ HINSTANCE PluginInstance() {
 }
 
 void ResetPlugin() {
-    std::destroy_at(&plugin);
-    std::construct_at(&plugin);
+    EndPlugin();
+    plugin = std::construct_at(reinterpret_cast<PluginState*>(storage));
+}
+
+void EndPlugin() {
+    if (plugin != nullptr)
+        std::destroy_at(plugin);
+    plugin = nullptr;
 }
 
 } // namespace tw

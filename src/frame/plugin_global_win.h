@@ -7,10 +7,13 @@
 
 namespace tw {
 
+// The state of the run under way; only while PluginExists().
 PluginState& Plugin();
+bool PluginExists();
 HINSTANCE PluginInstance();
-// A start begins from a fresh state, as at load.
+// A start begins from a fresh state; the end of its stop takes it down.
 void ResetPlugin();
+void EndPlugin();
 
 inline HWND AsWindow(HostHandle handle) {
     return static_cast<HWND>(handle);

@@ -85,7 +85,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     SystemLocale locale;
     FaceTextSample faceText{measure, locale, now};
     LoadServices services{config, messages, hostSettings, files, pictures, fonts, &faceText};
-    LoadClockConfig(s.config, s.skins, s.alarmList, services);
+    LoadClockConfig(s.config, s.skins, s.alarmBook.board.entries, services);
     s.start.configLoaded = true;
     // The first frames, before the first tick, show today's week day.
     s.render.face.weekDayIndex = WeekDayIndex(now.dayOfWeek, s.config.weekSkinStartAt);
@@ -105,6 +105,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     if (s.clockWin.window == nullptr)
         return;
     HWND clock = s.clockWin.window;
+    s.alarmsWin.clock = clock;
 
     // 11. A popup whose face has no alpha of its own gets a constant alpha.
     if (auto alpha = ConstantAlpha(s.config, s.layering.supported, s.layering.skinHasAlpha))

@@ -5,7 +5,7 @@
 // name does not exist.
 #pragma once
 
-#include "alarms/alarm.h"
+#include "alarms/alarm_book.h"
 #include "alarms/alarm_state.h"
 #include "alarms/alarms_win.h"
 #include "calendar/calendar_state.h"
@@ -31,7 +31,7 @@ struct PluginState {
     StartRecord start;
     ClockConfig config;
     SkinSet skins;       // filled by LoadClockConfig
-    AlarmList alarmList; // the ten alarm entries, read and saved by LoadClockConfig
+    AlarmBook alarmBook; // the ten alarms and their ring state, shared with the alarm threads
     Layering layering;
 
     ClockWindowState clock;

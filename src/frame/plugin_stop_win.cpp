@@ -3,7 +3,6 @@
 // and pictures of steps 12l to 12n go whenever the configuration was loaded.
 #include <windows.h>
 
-#include "alarms/alarm_ringing.h"
 #include "alarms/alarm_ringing_win.h"
 #include "calendar/calendar_window_win.h"
 #include "config/config_fonts.h"
@@ -65,14 +64,14 @@ void StopClockWindow(PluginState& s) {
     RemoveDateTooltip(s.calendarWin, host);
 
     // b.
-    SilenceAlarms(s.alarmList);
+    SilenceAlarms(s.alarmBook);
 
     // c. In the timer table's order.
     StopAllTimers(s.timers, timerWindows);
 
     // d.
     RemoveTrayIcon(s.tray, host);
-    RemoveAlarmIcon(s.alarmsWin, host);
+    SettleBell(s.alarmBook, s.alarmsWin, host, static_cast<HINSTANCE>(s.start.instance));
 
     // e.
     WaitUntilClear(s.alarms.alarmImporting);
@@ -125,7 +124,7 @@ void StopPlugin(PluginState& s) {
     StopTimer(s.timers, TimerWindowsOf(s), TIMER_STARTUP);
 
     // 2. Before any alarm is stopped.
-    SaveSwitch(s.start, "AlarmPlaying", AnyAlarmRinging(s.alarmList));
+    SaveSwitch(s.start, "AlarmPlaying", AnyAlarmRinging(s.alarmBook));
 
     // 3.
     WaitUntilClear(s.talk.talkBusy);
@@ -142,7 +141,7 @@ void StopPlugin(PluginState& s) {
     s.talk.talkedThisSlot = true;
 
     // 7.
-    StopIfRinging(s.alarmList, s.alarmsWin, s.start.host);
+    StopIfRinging(s.alarmBook, s.alarmsWin, s.start.host, static_cast<HINSTANCE>(s.start.instance));
 
     // 8.
     StopWave();

@@ -11,6 +11,8 @@ namespace tw {
 void CALLBACK SchedulerTick(HWND, UINT, UINT_PTR, DWORD) {}
 
 void CALLBACK StartupHandOver(HWND, UINT, UINT_PTR, DWORD) {
+    if (!PluginExists())
+        return;
     PluginState& s = Plugin();
     StopTimer(s.timers, TimerWindowsOf(s), TIMER_STARTUP);
     s.talk.talkedThisSlot = s.config.savedTalked;

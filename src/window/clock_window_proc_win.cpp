@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include "alarms/alarm_ringing.h"
 #include "alarms/alarm_ringing_win.h"
 #include "calendar/calendar_tick.h"
 #include "calendar/calendar_window_win.h"
@@ -174,7 +173,7 @@ void OnTick(PluginState& s) {
     // c. The face's strings and the date.
     SystemLocale locale;
     FaceTick(s.render.face, s.config, s.config.faceGeometry, now, locale,
-             AnyAlarmRinging(s.alarmList));
+             AnyAlarmRinging(s.alarmBook));
     const DateChange date =
         CalendarDateTick(s.calendar, now, locale, s.config.weekStartAt, s.config.weekSkinStartAt);
     if (date.changed) {
@@ -240,7 +239,7 @@ LRESULT OnExitSizeMove(PluginState& s, HWND window) {
 LRESULT OnTrayIcon(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
     switch (lParam) {
         case WM_LBUTTONDOWN: SpeakOrStop(s); break;
-        case WM_LBUTTONUP: RemoveAlarmIcon(s.alarmsWin, s.start.host); break;
+        case WM_LBUTTONUP: DropBell(s.alarmBook, s.alarmsWin, s.start.host); break;
         case WM_RBUTTONDOWN: ShowTrayMenu(s); break;
         default: break;
     }
@@ -275,6 +274,8 @@ LRESULT OnVoiceLoadDone(PluginState& s) {
 } // namespace
 
 LRESULT CALLBACK ClockWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!PluginExists())
+        return DefWindowProcA(window, message, wParam, lParam);
     PluginState& state = Plugin();
     RelayToTooltip(state, window, message, wParam, lParam);
     switch (message) {

@@ -1,6 +1,5 @@
 #include "window/window_ops_win.h"
 
-#include "alarms/alarm_ringing.h"
 #include "alarms/alarm_ringing_win.h"
 #include "calendar/calendar_window_win.h"
 #include "frame/plugin_global_win.h"
@@ -43,8 +42,11 @@ ClockFrame ClockFrameOf(PluginState& s, const LocalTime& now) {
     ClockFrame f{s.config,     s.skins,          s.config.faceGeometry, s.render.face,
                  s.render.gdi, s.render.stretch, s.start.host,          s.renderWin};
     f.now = now;
-    f.alarmArmed = AnyAlarmArmed(s.alarmList);
-    f.anyAlarmRinging = AnyAlarmRinging(s.alarmList);
+    {
+        AlarmBookLock board(s.alarmBook);
+        f.alarmArmed = AnyAlarmArmed(board.Entries());
+    }
+    f.anyAlarmRinging = AnyAlarmRinging(s.alarmBook);
     return f;
 }
 
@@ -121,11 +123,12 @@ void ToggleCalendar(PluginState& s) {
 
 void SpeakOrStop(PluginState& s) {
     switch (DecideSpeakOrStop(s.talk.resourceCacheReady, s.clock.justStarted, s.talk.talkBusy,
-                              AnyAlarmRinging(s.alarmList))) {
+                              AnyAlarmRinging(s.alarmBook))) {
         case SpeakAction::Nothing: return;
         case SpeakAction::StopTalking: StopTalking(s.talk); return;
         case SpeakAction::StopAlarmsThenSpeak:
-            StopAlarms(s.alarmList, s.alarmsWin, s.start.host);
+            StopAlarms(s.alarmBook, s.alarmsWin, s.start.host,
+                       static_cast<HINSTANCE>(s.start.instance));
             StartTalkTask(s.talk, false, true);
             return;
         case SpeakAction::Speak: StartTalkTask(s.talk, false, true); return;
@@ -137,6 +140,8 @@ void ClickEvent(PluginState& s) {
 }
 
 void CALLBACK ClickDecisionTimer(HWND, UINT, UINT_PTR, DWORD) {
+    if (!PluginExists())
+        return;
     PluginState& s = Plugin();
     RunClickSteps(
         s, DecideClick(s.clock.clickPending, TimerRuns(s.timers, TIMER_CLICK), s.clock.dragging));

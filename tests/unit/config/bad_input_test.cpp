@@ -195,8 +195,10 @@ TEST(LoadClockConfig, HostileValuesInEveryKey) {
         rig.Load();
         const ClockConfig& c = *rig.config;
 
+        // A time without a colon of an enabled alarm is reported too.
         for (const std::string& shown : rig.messages.shown)
-            EXPECT_TRUE(shown == kNoCalendarPictureMessage || shown == kThemeTooLargeMessage)
+            EXPECT_TRUE(shown == kNoCalendarPictureMessage || shown == kThemeTooLargeMessage ||
+                        shown.starts_with("Неверное время Будильника "))
                 << shown;
         EXPECT_EQ(std::strlen(c.mainSkin), 261u);
         EXPECT_EQ(std::strlen((*rig.alarms)[9].messageBuffer), 261u);

@@ -210,8 +210,18 @@ TEST(BadInput, EveryKeyAtItsWorst) {
         harness::DialogWatcher boxes({}, harness::Press(IDOK));
         ShellSession session(folder);
         ASSERT_TRUE(session.Start());
-        EXPECT_EQ(Texts(boxes.WaitFor(h.messages.size(), 5000)),
-                  std::vector<std::string>(h.messages.begin(), h.messages.end()));
+        // Every alarm is on with a time of one repeated character, no colon: each is
+        // reported before the loader's own messages.
+        std::vector<std::string> loaderTexts;
+        int alarmTexts = 0;
+        for (const std::string& text : Texts(boxes.WaitFor(h.messages.size() + 10, 5000))) {
+            if (text.starts_with("Неверное время Будильника "))
+                ++alarmTexts;
+            else
+                loaderTexts.push_back(text);
+        }
+        EXPECT_EQ(alarmTexts, 10);
+        EXPECT_EQ(loaderTexts, std::vector<std::string>(h.messages.begin(), h.messages.end()));
         HWND clock = session.Clock();
         ASSERT_NE(clock, nullptr);
         // Every placement, lock and tray value out of range took its replacement: on the
@@ -229,7 +239,7 @@ TEST(BadInput, EveryKeyAtItsWorst) {
         EXPECT_TRUE(IsWindow(clock));
         session.Stop();
         EXPECT_EQ(session.Clock(), nullptr);
-        EXPECT_EQ(boxes.Seen().size(), h.messages.size());
+        EXPECT_EQ(boxes.Seen().size(), h.messages.size() + 10);
         ExpectNothingBeyondTheBuffers(folder);
     }
 }

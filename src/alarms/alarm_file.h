@@ -1,0 +1,32 @@
+// The alarm import file "Alarms.plc": lines of key=value that set the
+// switches, times and messages of the ten alarms.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "alarms/alarm.h"
+
+namespace tw {
+
+// What the file says about one alarm; a key it does not name stays empty.
+struct AlarmFileEntry {
+    std::optional<bool> enabled;        // "ALARMn": on for the value "1" only
+    std::optional<std::string> time;    // "TIMEn", at most 261 characters
+    std::optional<std::string> message; // "MESSAGEn", at most 261 characters
+};
+
+using AlarmFileChanges = std::array<AlarmFileEntry, kAlarmCount>;
+
+// One line without its end (LF, or CR LF); a later line overrides.
+void ReadAlarmFileLine(std::string_view line, AlarmFileChanges& changes);
+
+// The whole file's bytes, as they are on disk.
+AlarmFileChanges ParseAlarmFile(std::string_view bytes);
+
+// Into the entries' switches and buffers; SaveAlarms parses and stores them.
+void ApplyAlarmFile(AlarmList& alarms, const AlarmFileChanges& changes);
+
+} // namespace tw
