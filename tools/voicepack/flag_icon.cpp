@@ -2,6 +2,8 @@
 // repository holds no binary pictures. PICTURE.txt: lines "C RRGGBB" name a colour letter,
 // every other non-comment line is a row of letters ('.' is clear). The rows are scaled to
 // fill 32 pixels across and centred in a 32 x 32 icon.
+#include "little_endian.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -10,15 +12,6 @@
 #include <vector>
 
 namespace {
-
-void Put16(std::string& s, uint32_t v) {
-    s.push_back(char(v & 0xFF));
-    s.push_back(char(v >> 8 & 0xFF));
-}
-void Put32(std::string& s, uint32_t v) {
-    Put16(s, v & 0xFFFF);
-    Put16(s, v >> 16);
-}
 
 int Fail(const std::string& why) {
     std::fprintf(stderr, "make-flag: %s\n", why.c_str());
@@ -64,16 +57,16 @@ int main(int argc, char** argv) {
         }
 
     std::string image; // BITMAPINFOHEADER, colour rows bottom up, then the AND mask
-    Put32(image, 40);
-    Put32(image, kSize);
-    Put32(image, kSize * 2);
-    Put16(image, 1);
-    Put16(image, 32);
+    voicepack::Append32(image, 40);
+    voicepack::Append32(image, kSize);
+    voicepack::Append32(image, kSize * 2);
+    voicepack::Append16(image, 1);
+    voicepack::Append16(image, 32);
     for (int i = 0; i < 6; ++i)
-        Put32(image, 0);
+        voicepack::Append32(image, 0);
     for (int y = kSize - 1; y >= 0; --y)
         for (int x = 0; x < kSize; ++x)
-            Put32(image, pixels[size_t(y * kSize + x)]);
+            voicepack::Append32(image, pixels[size_t(y * kSize + x)]);
     for (int y = kSize - 1; y >= 0; --y) {
         uint32_t bits = 0;
         for (int x = 0; x < kSize; ++x)
@@ -84,17 +77,17 @@ int main(int argc, char** argv) {
     }
 
     std::string file;
-    Put16(file, 0);
-    Put16(file, 1);
-    Put16(file, 1);
+    voicepack::Append16(file, 0);
+    voicepack::Append16(file, 1);
+    voicepack::Append16(file, 1);
     file.push_back(char(kSize));
     file.push_back(char(kSize));
     file.push_back(0);
     file.push_back(0);
-    Put16(file, 1);
-    Put16(file, 32);
-    Put32(file, uint32_t(image.size()));
-    Put32(file, 22);
+    voicepack::Append16(file, 1);
+    voicepack::Append16(file, 32);
+    voicepack::Append32(file, uint32_t(image.size()));
+    voicepack::Append32(file, 22);
     file += image;
     std::ofstream out(argv[2], std::ios::binary);
     out.write(file.data(), std::streamsize(file.size()));

@@ -1,5 +1,7 @@
 #include "resource_module.h"
 
+#include "little_endian.h"
+
 #include <algorithm>
 #include <map>
 
@@ -19,15 +21,6 @@ constexpr uint32_t kNamed = 0x80000000;
 
 uint32_t Align(uint32_t v, uint32_t a) {
     return (v + a - 1) / a * a;
-}
-
-void Set16(std::string& b, size_t at, uint32_t v) {
-    b[at] = char(v & 0xFF);
-    b[at + 1] = char(v >> 8 & 0xFF);
-}
-void Set32(std::string& b, size_t at, uint32_t v) {
-    Set16(b, at, v & 0xFFFF);
-    Set16(b, at + 2, v >> 16);
 }
 
 // Named entries first, by name; then numbered ones, by number: the order the loader's binary
@@ -90,20 +83,20 @@ public:
             for (const auto& [name, data] : names) {
                 WriteEntry(typeDir, nameIndex++, name, kSubdirectory | languageDir);
                 // One language, neutral: found whatever the thread's language is.
-                Set16(out_, languageDir + 14, 1);
-                Set32(out_, languageDir + 16, 0);
-                Set32(out_, languageDir + 20, dataEntry);
-                Set32(out_, dataEntry, kSectionRva + dataAt_.at(*data));
-                Set32(out_, dataEntry + 4, uint32_t(data->size()));
+                Write16(out_, languageDir + 14, 1);
+                Write32(out_, languageDir + 16, 0);
+                Write32(out_, languageDir + 20, dataEntry);
+                Write32(out_, dataEntry, kSectionRva + dataAt_.at(*data));
+                Write32(out_, dataEntry + 4, uint32_t(data->size()));
                 languageDir += DirectorySize(1);
                 dataEntry += 16;
             }
             typeDir += DirectorySize(names.size());
         }
         for (const auto& [text, at] : stringAt_) {
-            Set16(out_, at, uint32_t(text.size()));
+            Write16(out_, at, uint32_t(text.size()));
             for (size_t i = 0; i < text.size(); ++i)
-                Set16(out_, at + 2 + 2 * i, uint8_t(text[i]));
+                Write16(out_, at + 2 + 2 * i, uint8_t(text[i]));
         }
         for (const auto& [bytes, at] : dataAt_)
             std::copy(bytes.begin(), bytes.end(), out_.begin() + at);
@@ -158,14 +151,14 @@ private:
         size_t named = 0;
         for (const auto& entry : entries)
             named += entry.first.name.empty() ? 0 : 1;
-        Set16(out_, at + 12, uint32_t(named));
-        Set16(out_, at + 14, uint32_t(entries.size() - named));
+        Write16(out_, at + 12, uint32_t(named));
+        Write16(out_, at + 14, uint32_t(entries.size() - named));
     }
 
     void WriteEntry(uint32_t directory, size_t index, const ResourceId& id, uint32_t target) {
         const size_t at = directory + 16 + 8 * index;
-        Set32(out_, at, id.name.empty() ? id.number : kNamed | stringAt_.at(id.name));
-        Set32(out_, at + 4, target);
+        Write32(out_, at, id.name.empty() ? id.number : kNamed | stringAt_.at(id.name));
+        Write32(out_, at + 4, target);
     }
 
     const TypeMap& types_;
@@ -229,58 +222,58 @@ bool WriteResourceModule(const std::vector<Resource>& resources, std::string& mo
     // DOS header; its program only exits (mov ax, 4C01h; int 21h).
     module[0] = 'M';
     module[1] = 'Z';
-    Set16(module, 0x02, kPeOffset); // bytes in the last page
-    Set16(module, 0x04, 1);         // pages
-    Set16(module, 0x08, 4);         // header paragraphs
-    Set16(module, 0x0C, 0xFFFF);    // most memory
-    Set16(module, 0x10, 0xB8);      // stack
-    Set16(module, 0x18, 0x40);      // relocation table
-    Set32(module, 0x3C, kPeOffset);
+    Write16(module, 0x02, kPeOffset); // bytes in the last page
+    Write16(module, 0x04, 1);         // pages
+    Write16(module, 0x08, 4);         // header paragraphs
+    Write16(module, 0x0C, 0xFFFF);    // most memory
+    Write16(module, 0x10, 0xB8);      // stack
+    Write16(module, 0x18, 0x40);      // relocation table
+    Write32(module, 0x3C, kPeOffset);
     const unsigned char stub[] = {0xB8, 0x01, 0x4C, 0xCD, 0x21};
     std::copy(std::begin(stub), std::end(stub), module.begin() + 0x40);
 
     const size_t pe = kPeOffset;
     module.replace(pe, 4, std::string("PE\0\0", 4));
     const size_t coff = pe + 4;
-    Set16(module, coff + 0, 0x014C);  // i386
-    Set16(module, coff + 2, 1);       // sections
-    Set16(module, coff + 16, 0xE0);   // optional header size
-    Set16(module, coff + 18, 0x2102); // executable image, 32-bit machine, DLL
+    Write16(module, coff + 0, 0x014C);  // i386
+    Write16(module, coff + 2, 1);       // sections
+    Write16(module, coff + 16, 0xE0);   // optional header size
+    Write16(module, coff + 18, 0x2102); // executable image, 32-bit machine, DLL
 
     const size_t opt = coff + 20;
-    Set16(module, opt + 0, 0x010B);       // PE32
-    Set32(module, opt + 8, rawSize);      // initialised data
-    Set32(module, opt + 16, 0);           // no entry point
-    Set32(module, opt + 20, kSectionRva); // base of code
-    Set32(module, opt + 24, kSectionRva); // base of data
-    Set32(module, opt + 28, kImageBase);
-    Set32(module, opt + 32, kSectionAlign);
-    Set32(module, opt + 36, kFileAlign);
-    Set16(module, opt + 40, 4); // operating system 4.0
-    Set16(module, opt + 48, 4); // subsystem 4.0
-    Set32(module, opt + 56, kSectionRva + Align(sectionSize, kSectionAlign)); // image size
-    Set32(module, opt + 60, kHeadersSize);
-    Set16(module, opt + 68, 2);      // Windows GUI
-    Set16(module, opt + 70, 0x0500); // no SEH, NX compatible
-    Set32(module, opt + 72, 0x100000);
-    Set32(module, opt + 76, 0x1000);
-    Set32(module, opt + 80, 0x100000);
-    Set32(module, opt + 84, 0x1000);
-    Set32(module, opt + 92, 16); // data directories
+    Write16(module, opt + 0, 0x010B);       // PE32
+    Write32(module, opt + 8, rawSize);      // initialised data
+    Write32(module, opt + 16, 0);           // no entry point
+    Write32(module, opt + 20, kSectionRva); // base of code
+    Write32(module, opt + 24, kSectionRva); // base of data
+    Write32(module, opt + 28, kImageBase);
+    Write32(module, opt + 32, kSectionAlign);
+    Write32(module, opt + 36, kFileAlign);
+    Write16(module, opt + 40, 4); // operating system 4.0
+    Write16(module, opt + 48, 4); // subsystem 4.0
+    Write32(module, opt + 56, kSectionRva + Align(sectionSize, kSectionAlign)); // image size
+    Write32(module, opt + 60, kHeadersSize);
+    Write16(module, opt + 68, 2);      // Windows GUI
+    Write16(module, opt + 70, 0x0500); // no SEH, NX compatible
+    Write32(module, opt + 72, 0x100000);
+    Write32(module, opt + 76, 0x1000);
+    Write32(module, opt + 80, 0x100000);
+    Write32(module, opt + 84, 0x1000);
+    Write32(module, opt + 92, 16); // data directories
     const size_t resourceDirectory = opt + 96 + 2 * 8;
-    Set32(module, resourceDirectory, kSectionRva);
-    Set32(module, resourceDirectory + 4, sectionSize);
+    Write32(module, resourceDirectory, kSectionRva);
+    Write32(module, resourceDirectory + 4, sectionSize);
 
     const size_t header = opt + 0xE0;
     module.replace(header, 6, ".rsrc\0", 6);
-    Set32(module, header + 8, sectionSize);
-    Set32(module, header + 12, kSectionRva);
-    Set32(module, header + 16, rawSize);
-    Set32(module, header + 20, kHeadersSize);
-    Set32(module, header + 36, 0x40000040); // initialised data, readable
+    Write32(module, header + 8, sectionSize);
+    Write32(module, header + 12, kSectionRva);
+    Write32(module, header + 16, rawSize);
+    Write32(module, header + 20, kHeadersSize);
+    Write32(module, header + 36, 0x40000040); // initialised data, readable
 
     const size_t checksumAt = opt + 64;
-    Set32(module, checksumAt, Checksum(module, checksumAt));
+    Write32(module, checksumAt, Checksum(module, checksumAt));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "stored_sound.h"
 
+#include "little_endian.h"
+
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -79,15 +81,6 @@ std::vector<int16_t> Resample(const std::vector<double>& in, uint32_t from, uint
     return out;
 }
 
-void Put16(std::string& s, uint32_t v) {
-    s.push_back(char(v & 0xFF));
-    s.push_back(char(v >> 8 & 0xFF));
-}
-void Put32(std::string& s, uint32_t v) {
-    Put16(s, v & 0xFFFF);
-    Put16(s, v >> 16);
-}
-
 } // namespace
 
 std::vector<int16_t> ToStoredSamples(const DecodedSound& sound) {
@@ -105,19 +98,19 @@ std::string StoredWavFile(const std::vector<int16_t>& samples) {
     std::string wav;
     wav.reserve(44 + dataBytes);
     wav += "RIFF";
-    Put32(wav, 4 + 8 + 16 + 8 + dataBytes);
+    Append32(wav, 4 + 8 + 16 + 8 + dataBytes);
     wav += "WAVEfmt ";
-    Put32(wav, 16);
-    Put16(wav, 1);               // PCM
-    Put16(wav, 1);               // mono
-    Put32(wav, kStoredRate);     // samples per second
-    Put32(wav, kStoredRate * 2); // bytes per second
-    Put16(wav, 2);               // block
-    Put16(wav, 16);              // bits
+    Append32(wav, 16);
+    Append16(wav, 1);               // PCM
+    Append16(wav, 1);               // mono
+    Append32(wav, kStoredRate);     // samples per second
+    Append32(wav, kStoredRate * 2); // bytes per second
+    Append16(wav, 2);               // block
+    Append16(wav, 16);              // bits
     wav += "data";
-    Put32(wav, dataBytes);
+    Append32(wav, dataBytes);
     for (int16_t s : samples)
-        Put16(wav, uint16_t(s));
+        Append16(wav, uint16_t(s));
     return wav;
 }
 

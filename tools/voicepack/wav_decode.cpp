@@ -1,5 +1,7 @@
 #include "wav_decode.h"
 
+#include "little_endian.h"
+
 #include <cstring>
 
 namespace voicepack {
@@ -9,13 +11,6 @@ namespace {
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
-
-uint16_t U16(std::string_view b, size_t at) {
-    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
-}
-uint32_t U32(std::string_view b, size_t at) {
-    return uint32_t(U16(b, at)) | uint32_t(U16(b, at + 2)) << 16;
-}
 
 struct Format {
     uint16_t tag = 0;
@@ -28,21 +23,21 @@ struct Format {
 double Sample(std::string_view b, size_t at, const Format& f) {
     switch (f.bits) {
         case 8: return (int(uint8_t(b[at])) - 128) / 128.0;
-        case 16: return int16_t(U16(b, at)) / 32768.0;
+        case 16: return int16_t(Read16(b, at)) / 32768.0;
         case 24: {
-            int32_t v = int32_t(uint32_t(U16(b, at)) << 8 | uint32_t(uint8_t(b[at + 2])) << 24);
+            int32_t v = int32_t(uint32_t(Read16(b, at)) << 8 | uint32_t(uint8_t(b[at + 2])) << 24);
             return (v >> 8) / 8388608.0;
         }
         case 32:
             if (f.tag == kFormatFloat) {
                 float v;
-                uint32_t raw = U32(b, at);
+                uint32_t raw = Read32(b, at);
                 std::memcpy(&v, &raw, 4);
                 return double(v);
             }
-            return int32_t(U32(b, at)) / 2147483648.0;
+            return int32_t(Read32(b, at)) / 2147483648.0;
         default: { // 64-bit float
-            uint64_t raw = uint64_t(U32(b, at)) | uint64_t(U32(b, at + 4)) << 32;
+            uint64_t raw = uint64_t(Read32(b, at)) | uint64_t(Read32(b, at + 4)) << 32;
             double v;
             std::memcpy(&v, &raw, 8);
             return v;
@@ -55,18 +50,18 @@ bool CheckFormat(std::string_view chunk, Format& f, std::string& error) {
         error = "its format chunk is too short";
         return false;
     }
-    f.tag = U16(chunk, 0);
-    f.channels = U16(chunk, 2);
-    f.rate = U32(chunk, 4);
-    f.blockAlign = U16(chunk, 12);
-    f.bits = U16(chunk, 14);
+    f.tag = Read16(chunk, 0);
+    f.channels = Read16(chunk, 2);
+    f.rate = Read32(chunk, 4);
+    f.blockAlign = Read16(chunk, 12);
+    f.bits = Read16(chunk, 14);
     if (f.tag == kFormatExtensible) {
         // The sub-format GUID's first two bytes are the plain format tag.
         if (chunk.size() < 40) {
             error = "its extensible format chunk is too short";
             return false;
         }
-        f.tag = U16(chunk, 24);
+        f.tag = Read16(chunk, 24);
     }
     if (f.tag != kFormatPcm && f.tag != kFormatFloat) {
         error = "it is not PCM (format " + std::to_string(f.tag) +
@@ -104,7 +99,7 @@ bool DecodeWav(std::string_view bytes, DecodedSound& sound, std::string& error) 
     size_t at = 12;
     while (at + 8 <= bytes.size() && !haveData) {
         const std::string_view id = bytes.substr(at, 4);
-        const size_t size = U32(bytes, at + 4);
+        const size_t size = Read32(bytes, at + 4);
         const size_t body = at + 8;
         const size_t left = bytes.size() - body;
         if (id == "data") {

@@ -1,15 +1,20 @@
 // FLAG.ico's pictures and the group directory a module's icon needs.
 #include "icon_file.h"
+#include "little_endian.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 std::string U16(uint32_t v) {
-    return {char(v & 0xFF), char(v >> 8 & 0xFF)};
+    std::string s;
+    voicepack::Append16(s, v);
+    return s;
 }
 std::string U32(uint32_t v) {
-    return U16(v & 0xFFFF) + U16(v >> 16);
+    std::string s;
+    voicepack::Append32(s, v);
+    return s;
 }
 
 // An icon file with pictures of the given sizes (their bytes are just letters).

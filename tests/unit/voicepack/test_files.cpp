@@ -1,36 +1,27 @@
 #include "test_files.h"
 
+#include "little_endian.h"
+
 namespace voicepack_test {
 
-namespace {
-
-void Put16(std::string& s, uint32_t v) {
-    s.push_back(char(v & 0xFF));
-    s.push_back(char(v >> 8 & 0xFF));
-}
-void Put32(std::string& s, uint32_t v) {
-    Put16(s, v & 0xFFFF);
-    Put16(s, v >> 16);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string Wav(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits,
                 std::string_view data) {
     std::string fmt;
-    Put16(fmt, tag);
-    Put16(fmt, channels);
-    Put32(fmt, rate);
-    Put32(fmt, rate * channels * bits / 8);
-    Put16(fmt, uint32_t(channels * bits / 8));
-    Put16(fmt, bits);
+    voicepack::Append16(fmt, tag);
+    voicepack::Append16(fmt, channels);
+    voicepack::Append32(fmt, rate);
+    voicepack::Append32(fmt, rate * channels * bits / 8);
+    voicepack::Append16(fmt, uint32_t(channels * bits / 8));
+    voicepack::Append16(fmt, bits);
     std::string wav = "RIFF";
-    Put32(wav, uint32_t(4 + 8 + fmt.size() + 8 + data.size()));
+    voicepack::Append32(wav, uint32_t(4 + 8 + fmt.size() + 8 + data.size()));
     wav += "WAVEfmt ";
-    Put32(wav, uint32_t(fmt.size()));
+    voicepack::Append32(wav, uint32_t(fmt.size()));
     wav += fmt;
     wav += "data";
-    Put32(wav, uint32_t(data.size()));
+    voicepack::Append32(wav, uint32_t(data.size()));
     wav += data;
     return wav;
 }
@@ -38,7 +29,7 @@ std::string Wav(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits,
 std::string Pcm16(const std::vector<int16_t>& samples) {
     std::string bytes;
     for (int16_t s : samples)
-        Put16(bytes, uint16_t(s));
+        voicepack::Append16(bytes, uint16_t(s));
     return bytes;
 }
 
