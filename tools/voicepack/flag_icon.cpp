@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -32,7 +33,11 @@ int main(int argc, char** argv) {
         if (line.empty() || line[0] == '#')
             continue;
         if (line.size() == 8 && line[1] == ' ') {
-            colours[line[0]] = 0xFF000000u | uint32_t(std::stoul(line.substr(2), nullptr, 16));
+            char* end = nullptr;
+            const unsigned long rgb = std::strtoul(line.c_str() + 2, &end, 16);
+            if (end != line.c_str() + 8)
+                return Fail("not a colour: " + line);
+            colours[line[0]] = 0xFF000000u | uint32_t(rgb);
             continue;
         }
         if (!rows.empty() && line.size() != rows[0].size())

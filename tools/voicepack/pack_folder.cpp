@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uintmax_t kMaxInputFile = 256u << 20;
+// Far more than any word needs; keeps the decoded samples within a few hundred megabytes.
+constexpr uintmax_t kMaxInputFile = 64u << 20;
 
 std::string Upper(std::string text) {
     for (char& c : text)
@@ -31,18 +32,18 @@ bool ReadWhole(const fs::path& path, std::string& bytes, std::string& error) {
     std::error_code ec;
     const uintmax_t size = fs::file_size(path, ec);
     if (ec) {
-        error = "cannot be read";
+        error = "it cannot be read";
         return false;
     }
     if (size > kMaxInputFile) {
-        error = "is larger than 256 MiB";
+        error = "it is larger than 64 MiB";
         return false;
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     if (!in && !in.eof()) {
-        error = "cannot be read";
+        error = "it cannot be read";
         return false;
     }
     bytes = text.str();
