@@ -1,13 +1,11 @@
 // scripts/tool voicepack DIR OUT.Talk: builds a voice pack from a folder of recordings.
+#include "pack_file.h"
 #include "pack_folder.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -15,38 +13,6 @@ constexpr const char* kUsage =
     "usage: voicepack DIR OUT.Talk\n"
     "Builds a voice pack from DIR: one NAME.wav per phrase name (any PCM WAV), and if wanted\n"
     "FLAG.ico and strings.txt (language, author, description; UTF-8). See docs/voice-packs.md.\n";
-
-// Writes beside the target and renames, so a failed build never leaves half a pack behind
-// and never spoils the pack that was there.
-bool WriteAtomically(const std::filesystem::path& target, const std::string& bytes,
-                     std::string& error) {
-    std::string scratch = target.string() + ".XXXXXX";
-    const int fd = mkstemp(scratch.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            break;
-        done += size_t(n);
-    }
-    // mkstemp makes the file private; a pack is an ordinary file.
-    const bool written = done == bytes.size() && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-    if (close(fd) != 0 || !written) {
-        error = std::strerror(errno);
-        unlink(scratch.c_str());
-        return false;
-    }
-    if (std::rename(scratch.c_str(), target.c_str()) != 0) {
-        error = std::strerror(errno);
-        unlink(scratch.c_str());
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -70,7 +36,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string error;
-    if (!WriteAtomically(target, pack, error)) {
+    if (!voicepack::WriteFileAtomically(target, pack, error)) {
         std::fprintf(stderr, "voicepack: %s: cannot be written (%s)\n", target.c_str(),
                      error.c_str());
         return 1;
