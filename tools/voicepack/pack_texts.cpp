@@ -33,16 +33,16 @@ bool ReadPackTexts(std::string_view file, std::array<std::u16string, 3>& texts,
     if (file.substr(0, 3) == "\xEF\xBB\xBF")
         file.remove_prefix(3);
     std::string cp1251;
-    std::string ignored;
-    if (!Convert(file, "UTF-16LE", "UTF-8", ignored)) {
+    std::string asUtf16; // only to learn whether the file is UTF-8
+    if (!Convert(file, "UTF-16LE", "UTF-8", asUtf16)) {
         cp1251.assign(file); // not UTF-8: already in the clock's code page
     } else if (!Convert(file, "CP1251", "UTF-8", cp1251)) {
         // Find the line that cannot be said in CP1251, to name it.
         size_t line = 1, start = 0;
         for (;;) {
             const size_t end = file.find('\n', start);
-            std::string dummy;
-            if (!Convert(file.substr(start, end - start), "CP1251", "UTF-8", dummy))
+            std::string converted;
+            if (!Convert(file.substr(start, end - start), "CP1251", "UTF-8", converted))
                 break;
             if (end == std::string_view::npos)
                 break;
