@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "config_load_shell.h"
+#include "plugin_shell.h"
 #include "harness.h"
 #include "host_calls.h"
 
 namespace cfgload {
 namespace {
+
+using harness::HostFolder;
+using harness::LoggedPictureLoads;
+using harness::LoggedWrites;
+using harness::PluginShell;
+using harness::TickwellPath;
+using harness::WrittenAtEveryRun;
 
 constexpr int kStarts = 10;
 
@@ -24,10 +31,9 @@ double Median(std::vector<double> values) {
 }
 
 TEST(LoadFigures, TenStartsWithTheDefaultSkin) {
-    const auto skin =
-        harness::ReadFileBytes(shell::ProgramFolder() + "Skins\\Default\\default-skin.cfg");
+    const auto skin = harness::DefaultSkinSection();
     ASSERT_TRUE(skin.has_value()) << "the default skin beside the program";
-    TestFolder folder;
+    HostFolder folder;
     ASSERT_TRUE(harness::WriteTextFile(folder.configPath, *skin + "Clock Z-Order=1\n"));
 
     HMODULE module = LoadLibraryA(TickwellPath().c_str());
@@ -38,7 +44,7 @@ TEST(LoadFigures, TenStartsWithTheDefaultSkin) {
         HostCalls calls(module);
         ASSERT_EQ(calls.Patched(), 6);
         harness::DialogWatcher boxes;
-        ShellSession session(folder);
+        PluginShell session(folder);
         ASSERT_NE(session.Shell(), nullptr);
         for (int i = 0; i < kStarts; ++i) {
             calls.Reset();
