@@ -14,16 +14,17 @@
 //
 // What the process gives every test alike: the program is the test program itself (its version
 // resource is the host version the plugin reads), the plugin is the one Tickwell.dll beside it,
-// and the plugin's own plugins folder is Plugins\ beside the program, as the plugin derives it
-// from the host's module. The default skin lies in Skins\Default\ beside the program, and picture
-// names of the skin are relative to that folder. Local time is the process's: ctest sets a POSIX
-// TZ for a test process that needs a particular time of day (see face_shifted_time).
+// and the plugins folder the plugin itself looks in (voice packs) is Plugins\ beside the
+// program, as the plugin derives it from the host's module; the folder's own Plugins\ is only
+// where the shell looks for plugins to load by name. The default skin lies beside the program in
+// Skins\Default\, and the skin's picture names are relative to the program's folder.
+// Local time is the process's: a test that needs a time of day runs in a process of its own
+// with a POSIX TZ (tw_plugin_test_in_zone in this folder's CMakeLists.txt).
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -177,7 +178,7 @@ std::vector<std::string> LoggedPictureLoads(const std::string& logPath, int star
 struct SkinPicture {
     tw::HostPicture picture{};
     std::string name;
-    explicit SkinPicture(const std::string& file); // a file name in Skins\Default\ .
+    explicit SkinPicture(const std::string& file); // a file of the default skin
     ~SkinPicture();
     SkinPicture(const SkinPicture&) = delete;
     SkinPicture& operator=(const SkinPicture&) = delete;
