@@ -16,14 +16,7 @@
 namespace cfgload {
 namespace {
 
-using harness::HostFolder;
-using harness::LoggedPictureLoads;
-using harness::LoggedWrites;
-using harness::PluginShell;
-using harness::ReadSection;
-using harness::Section;
-using harness::TickwellPath;
-using harness::WritePicture;
+using namespace harness;
 
 const char kTooTall[] =
     "Текущая тема слишком большая для Панели задач.\r\nTickwell будет на Рабочем столе.\r\n"

@@ -16,12 +16,7 @@
 namespace cfgload {
 namespace {
 
-using harness::HostFolder;
-using harness::LoggedPictureLoads;
-using harness::LoggedWrites;
-using harness::PluginShell;
-using harness::TickwellPath;
-using harness::WrittenAtEveryRun;
+using namespace harness;
 
 constexpr int kStarts = 10;
 

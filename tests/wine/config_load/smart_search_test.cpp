@@ -14,15 +14,7 @@
 namespace cfgload {
 namespace {
 
-using harness::HostFolder;
-using harness::LoggedPictureLoads;
-using harness::LoggedWrites;
-using harness::PluginShell;
-using harness::ReadSection;
-using harness::Section;
-using harness::TickwellSection;
-using harness::WritePicture;
-using harness::WrittenAtEveryRun;
+using namespace harness;
 
 using Writes = std::vector<std::pair<std::string, std::string>>;
 

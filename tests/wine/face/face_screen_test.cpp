@@ -10,14 +10,7 @@
 namespace facetest {
 namespace {
 
-using harness::DefaultSkinConfig;
-using harness::kWallpaper;
-using harness::OnBackground;
-using harness::Over;
-using harness::PluginRun;
-using harness::SettledPixel;
-using harness::SkinPicture;
-using harness::TickwellSection;
+using namespace harness;
 
 // Places on the default face where only the main and the glass pictures
 // draw: below the display band, beside the decorative dots.

@@ -10,12 +10,7 @@
 namespace facetest {
 namespace {
 
-using harness::DefaultSkinConfig;
-using harness::kWallpaper;
-using harness::OnBackground;
-using harness::Over;
-using harness::PluginRun;
-using harness::SkinPicture;
+using namespace harness;
 
 // The default face's glyph row: the left side at 10, digits of 22 and a
 // kerning of 1, the separator 8 wide, then the minutes; the seconds after

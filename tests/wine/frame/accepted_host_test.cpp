@@ -8,12 +8,7 @@
 namespace frametest {
 namespace {
 
-using harness::kNoCalendar;
-using harness::PluginRun;
-using harness::ReadSwitch;
-using harness::TickwellPath;
-using harness::TickwellSection;
-using harness::WindowsOfClass;
+using namespace harness;
 
 TEST(AcceptedHost, StartsTheClockWithoutAMessage) {
     PluginRun run(TickwellSection({kNoCalendar, "Clock Z-Order=1", "Tray Icon=1"}));

@@ -19,13 +19,7 @@
 namespace frametest {
 namespace {
 
-using harness::HostFolder;
-using harness::kNoCalendar;
-using harness::PictureFaceLines;
-using harness::PluginShell;
-using harness::TickwellPath;
-using harness::TickwellSection;
-using harness::WritePicture;
+using namespace harness;
 
 constexpr int kCycles = 200;
 

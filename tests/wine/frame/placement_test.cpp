@@ -8,12 +8,7 @@
 namespace frametest {
 namespace {
 
-using harness::kNoCalendar;
-using harness::PictureFaceLines;
-using harness::PluginRun;
-using harness::TickwellPath;
-using harness::TickwellSection;
-using harness::WritePicture;
+using namespace harness;
 
 constexpr DWORD kTag = 0x49474541;
 // The face's picture; low enough for the shell's taskbar of 30 pixels.

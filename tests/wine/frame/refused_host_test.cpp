@@ -9,12 +9,7 @@
 namespace frametest {
 namespace {
 
-using harness::kNoCalendar;
-using harness::PluginRun;
-using harness::ReadSwitch;
-using harness::TickwellPath;
-using harness::TickwellSection;
-using harness::WindowsOfClass;
+using namespace harness;
 
 struct ModalCounts {
     int begin = -1, end = -1;
