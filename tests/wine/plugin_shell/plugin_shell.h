@@ -92,6 +92,7 @@ public:
     bool Started() const { return started_; }
 
     shell::Shell* Shell() const { return shell_; } // null when it could not be created
+    // What the host saw so far; only with a shell.
     const shell::ShellCounters& Counters() const { return shell::GetCounters(shell_); }
 
     // Windows of this process of the class, top-level or below the shell's desktop and taskbar.
@@ -130,7 +131,8 @@ inline constexpr char kNoCalendar[] = "Show Build-in Calendar=0";
 enum class ClockMode { Desktop = 0, Popup = 1, OnTop = 2, Taskbar = 3 };
 std::string ModeLine(ClockMode mode); // "Clock Z-Order=N"
 
-// A configuration text: the section "[Tickwell]" with these lines ("Key=Value").
+// A configuration text: the section "[Tickwell]" with these lines ("Key=Value"); of a key
+// given twice the last line stays.
 std::string TickwellSection(const std::vector<std::string>& lines);
 // The default skin's section as it lies beside the program; nullopt when it is missing.
 std::optional<std::string> DefaultSkinSection();
