@@ -31,13 +31,9 @@ std::uint32_t Premultiply(std::uint32_t pixel) {
 // bitmap of its own, for when the source bitmap is selected elsewhere.
 HBITMAP CopyBlock(const void* sourceBits, int sourceX, int sourceWidth, int sourceHeight, int width,
                   int height) {
-    const BITMAPINFO info = host::BottomUpInfo32(width, height);
     void* bits = nullptr;
-    HBITMAP block = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (block == nullptr || bits == nullptr) {
-        if (block != nullptr) {
-            DeleteObject(block);
-        }
+    HBITMAP block = host::CreateDib32(width, height, &bits);
+    if (block == nullptr) {
         return nullptr;
     }
     const auto* from = static_cast<const std::uint32_t*>(sourceBits);

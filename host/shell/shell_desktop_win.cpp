@@ -67,9 +67,8 @@ void LoadWallpaper(Shell& s) {
 }
 
 bool ComposeBackdrop(Shell& s) {
-    BITMAPINFO info = host::BottomUpInfo32(s.screenWidth, s.screenHeight);
     void* bits = nullptr;
-    HBITMAP image = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP image = host::CreateDib32(s.screenWidth, s.screenHeight, &bits);
     if (image == nullptr) {
         hostlog::Line("shell backdrop could not be made (%dx%d)", s.screenWidth, s.screenHeight);
         return false;

@@ -25,13 +25,9 @@ HBITMAP CreatePixelBitmap(const Pixels& pixels, void** bits) {
         pixels.data.size() != size_t(pixels.width) * size_t(pixels.height)) {
         return nullptr;
     }
-    const BITMAPINFO info = host::BottomUpInfo32(pixels.width, pixels.height);
     void* memory = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
-    if (bitmap == nullptr || memory == nullptr) {
-        if (bitmap != nullptr) {
-            DeleteObject(bitmap);
-        }
+    HBITMAP bitmap = host::CreateDib32(pixels.width, pixels.height, &memory);
+    if (bitmap == nullptr) {
         return nullptr;
     }
     auto* rows = static_cast<std::uint32_t*>(memory);
@@ -62,7 +58,7 @@ bool ReadBitmapRows(HBITMAP bitmap, int top, int count, Pixels& pixels) {
     }
     // Only a 32-bit DIB section has alpha of its own; anything else is opaque.
     const bool hasAlpha = described == int(sizeof section) && section.dsBm.bmBitsPixel == 32;
-    BITMAPINFO info = host::BottomUpInfo32(width, height);
+    BITMAPINFO info = host::DibInfo32(width, height);
     std::vector<std::uint32_t> rows(size_t(width) * size_t(count));
     HDC screen = GetDC(nullptr);
     // Scan lines count from the bottom of a bottom-up bitmap.

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "config_load_shell.h"
+#include "plugin_shell.h"
 #include "TorvaneSDK.h"
 #include "harness.h"
 
 namespace cfgload {
 namespace {
+
+using namespace harness;
 
 const char kTooTall[] =
     "Текущая тема слишком большая для Панели задач.\r\nTickwell будет на Рабочем столе.\r\n"
@@ -156,7 +158,7 @@ std::vector<std::string> Texts(const std::vector<harness::DialogSeen>& boxes) {
 
 // What the host was asked for: no name and no written text beyond the 261 characters of a
 // buffer of the plugin's.
-void ExpectNothingBeyondTheBuffers(const TestFolder& folder) {
+void ExpectNothingBeyondTheBuffers(const HostFolder& folder) {
     for (const std::string& name : LoggedPictureLoads(folder.logPath))
         EXPECT_LE(name.size(), 261u);
     int writes = 0;
@@ -202,13 +204,13 @@ TEST(BadInput, EveryKeyAtItsWorst) {
     };
     for (const Hostile& h : cases) {
         SCOPED_TRACE(h.name);
-        TestFolder folder;
+        HostFolder folder;
         const std::string face = folder.dir.File("face.bmp");
         ASSERT_TRUE(WritePicture(face, 60, 37));
         ASSERT_TRUE(harness::WriteTextFile(folder.configPath, HostileFile(h, ownKeys, face)));
 
         harness::DialogWatcher boxes({}, harness::Press(IDOK));
-        ShellSession session(folder);
+        PluginShell session(folder);
         ASSERT_TRUE(session.Start());
         // Every alarm is on with a time of one repeated character, no colon: each is
         // reported before the loader's own messages.
@@ -254,7 +256,7 @@ std::string Garbage(size_t size) {
 }
 
 TEST(BadInput, AConfigurationThatIsNotTextReadsAsAFreshOne) {
-    TestFolder folder;
+    HostFolder folder;
     const std::string garbage = Garbage(8192);
     ASSERT_EQ(garbage.find("[Tickwell]"), std::string::npos);
     ASSERT_TRUE(harness::WriteFileBytes(folder.configPath, garbage));
@@ -262,7 +264,7 @@ TEST(BadInput, AConfigurationThatIsNotTextReadsAsAFreshOne) {
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "first start" : "second start");
         harness::DialogWatcher boxes({}, harness::Press(IDOK));
-        ShellSession session(folder);
+        PluginShell session(folder);
         ASSERT_TRUE(session.Start());
         // The defaults: the calendar is on without a picture, so it goes, once.
         const auto seen = boxes.WaitFor(start == 0 ? 1 : 0, 5000);

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "config_load_shell.h"
+#include "plugin_shell.h"
 #include "harness.h"
 
 namespace cfgload {
 namespace {
+
+using namespace harness;
 
 const char kTooTall[] =
     "Текущая тема слишком большая для Панели задач.\r\nTickwell будет на Рабочем столе.\r\n"
@@ -41,7 +43,7 @@ TEST(TaskbarFit, AFaceTallerThanATaskbarAndAFifthMovesToTheDesktop) {
     } cases[] = {{37, true}, {36, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.faceHeight);
-        TestFolder folder;
+        HostFolder folder;
         const std::string face = folder.dir.File("face.bmp");
         ASSERT_TRUE(WritePicture(face, 60, c.faceHeight));
         // Nothing but the main picture sizes the face.
@@ -52,7 +54,7 @@ TEST(TaskbarFit, AFaceTallerThanATaskbarAndAFifthMovesToTheDesktop) {
                              "Show Seconds=0", "AM/PM Position=2", "OffsetX=0", "OffsetY=0"})));
 
         harness::DialogWatcher boxes({harness::Press(IDOK)});
-        ShellSession session(folder, 30);
+        PluginShell session(folder);
         ASSERT_TRUE(session.Start());
         const auto seen = boxes.WaitFor(c.tooTall ? 1 : 0, 5000);
         ASSERT_EQ(seen.size(), c.tooTall ? 1u : 0u);
@@ -85,7 +87,7 @@ TEST(CalendarCheck, AFreshConfigurationSwitchesTheCalendarOffOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestFolder folder;
+        HostFolder folder;
         if (c.hostBackgroundType != nullptr) {
             const std::string calendar = folder.dir.File("calendar.bmp");
             ASSERT_TRUE(WritePicture(calendar, 150, 120));
@@ -99,7 +101,7 @@ TEST(CalendarCheck, AFreshConfigurationSwitchesTheCalendarOffOnce) {
             SCOPED_TRACE(start == 0 ? "first start" : "second start");
             const bool expected = c.message && start == 0;
             harness::DialogWatcher boxes({harness::Press(IDOK)});
-            ShellSession session(folder);
+            PluginShell session(folder);
             ASSERT_TRUE(session.Start());
             const auto seen = boxes.WaitFor(expected ? 1 : 0, 5000);
             ASSERT_EQ(seen.size(), expected ? 1u : 0u);

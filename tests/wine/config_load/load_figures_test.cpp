@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "config_load_shell.h"
+#include "plugin_shell.h"
 #include "harness.h"
 #include "host_calls.h"
 
 namespace cfgload {
 namespace {
+
+using namespace harness;
 
 constexpr int kStarts = 10;
 
@@ -24,10 +26,9 @@ double Median(std::vector<double> values) {
 }
 
 TEST(LoadFigures, TenStartsWithTheDefaultSkin) {
-    const auto skin =
-        harness::ReadFileBytes(shell::ProgramFolder() + "Skins\\Default\\default-skin.cfg");
+    const auto skin = harness::DefaultSkinSection();
     ASSERT_TRUE(skin.has_value()) << "the default skin beside the program";
-    TestFolder folder;
+    HostFolder folder;
     ASSERT_TRUE(harness::WriteTextFile(folder.configPath, *skin + "Clock Z-Order=1\n"));
 
     HMODULE module = LoadLibraryA(TickwellPath().c_str());
@@ -38,7 +39,7 @@ TEST(LoadFigures, TenStartsWithTheDefaultSkin) {
         HostCalls calls(module);
         ASSERT_EQ(calls.Patched(), 7);
         harness::DialogWatcher boxes;
-        ShellSession session(folder);
+        PluginShell session(folder);
         ASSERT_NE(session.Shell(), nullptr);
         for (int i = 0; i < kStarts; ++i) {
             calls.Reset();

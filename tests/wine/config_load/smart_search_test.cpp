@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "config_load_shell.h"
+#include "plugin_shell.h"
 #include "harness.h"
 
 namespace cfgload {
 namespace {
+
+using namespace harness;
 
 using Writes = std::vector<std::pair<std::string, std::string>>;
 
@@ -20,7 +22,7 @@ using Writes = std::vector<std::pair<std::string, std::string>>;
 // template's name, one second digit, two decorative frames, and one picture of another name.
 struct SkinFolder {
     std::string dir;
-    explicit SkinFolder(const TestFolder& folder) : dir(folder.dir.File("skin")) {
+    explicit SkinFolder(const HostFolder& folder) : dir(folder.dir.File("skin")) {
         CreateDirectoryA(dir.c_str(), nullptr);
         for (int n = 0; n < 10; ++n)
             WritePicture(P("Tickwell" + std::to_string(n) + ".bmp"), 10, 20);
@@ -101,7 +103,7 @@ const Case kCases[] = {
 TEST(SmartSearch, TheFileHoldsExactlyTheRewrittenKeys) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        TestFolder folder;
+        HostFolder folder;
         SkinFolder skin(folder);
         std::vector<std::string> lines = StoredSkinLines(skin);
         lines.push_back(std::string("Use Smart Skins Search*=") + c.search);
@@ -111,7 +113,7 @@ TEST(SmartSearch, TheFileHoldsExactlyTheRewrittenKeys) {
 
         harness::DialogWatcher boxes;
         {
-            ShellSession session(folder);
+            PluginShell session(folder);
             ASSERT_TRUE(session.Start());
             EXPECT_NE(session.Clock(), nullptr);
             session.Stop();
@@ -141,7 +143,7 @@ TEST(SmartSearch, TheFileHoldsExactlyTheRewrittenKeys) {
 // What each slot shows: the no-dots slot falls back to the dots picture, a stored name that
 // exists survives where no tagged file does, and a stale name loads nothing.
 TEST(SmartSearch, EachSlotLoadsTheSettledPicture) {
-    TestFolder folder;
+    HostFolder folder;
     SkinFolder skin(folder);
     std::vector<std::string> lines = StoredSkinLines(skin);
     lines.push_back("Use Smart Skins Search*=1");
@@ -149,7 +151,7 @@ TEST(SmartSearch, EachSlotLoadsTheSettledPicture) {
     ASSERT_TRUE(harness::WriteTextFile(folder.configPath, TickwellSection(lines)));
 
     harness::DialogWatcher boxes;
-    ShellSession session(folder);
+    PluginShell session(folder);
     ASSERT_TRUE(session.Start());
     session.Stop();
     const std::vector<std::string> loads = LoggedPictureLoads(folder.logPath);

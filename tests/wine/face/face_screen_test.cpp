@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 
-#include "face_shell.h"
+#include "plugin_shell.h"
 
 namespace facetest {
 namespace {
+
+using namespace harness;
 
 // Places on the default face where only the main and the glass pictures
 // draw: below the display band, beside the decorative dots.
@@ -48,9 +50,10 @@ TEST(LayeredFace, BlendsTheTranslucentSkinOverTheWallpaper) {
     // "Transparency" 0 and 90: the frames' constant alpha is 253 and 23.
     const struct { int transparency, alpha, other; } cases[] = {{0, 253, 23}, {90, 23, 253}};
     for (const auto& c : cases) {
-        FaceRun run({"Clock Z-Order=1", "XPos=40", "YPos=60", "Show Build-in Calendar=0",
-                     "Transparency=" + std::to_string(c.transparency)});
-        ASSERT_TRUE(run.Load());
+        PluginRun run(
+            DefaultSkinConfig({"Clock Z-Order=1", "XPos=40", "YPos=60", "Show Build-in Calendar=0",
+                               "Transparency=" + std::to_string(c.transparency)}));
+        ASSERT_TRUE(run.Start());
         HWND clock = run.Clock();
         ASSERT_NE(clock, nullptr);
         EXPECT_NE(GetWindowLongA(clock, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
@@ -78,8 +81,9 @@ TEST(LayeredFace, BlendsTheTranslucentSkinOverTheWallpaper) {
 TEST(RegionFace, OnTheDesktopTheShapeComesFromTheAlpha) {
     SkinPicture main("main.png"), glass("glass.png");
     ASSERT_TRUE(main.Loaded());
-    FaceRun run({"Clock Z-Order=0", "XPos=300", "YPos=80", "Show Build-in Calendar=0"});
-    ASSERT_TRUE(run.Load());
+    PluginRun run(
+        DefaultSkinConfig({"Clock Z-Order=0", "XPos=300", "YPos=80", "Show Build-in Calendar=0"}));
+    ASSERT_TRUE(run.Start());
     HWND clock = run.Clock();
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(GetWindowLongA(clock, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
@@ -114,10 +118,11 @@ TEST(RegionFace, OnTheDesktopTheShapeComesFromTheAlpha) {
 
 TEST(PlainFace, ColourBackgroundWithABorderBand) {
     // Held as read: 0x203040 is red 40, green 30, blue 20 as a COLORREF.
-    FaceRun run({"Clock Z-Order=1", "XPos=40", "YPos=300", "Show Build-in Calendar=0",
-                 "Main Skin=", "Glass Skin=", "Background Type=0", "Border Width=3",
-                 "Background Color=203040", "Border Color=00C0FF", "Transparency=0"});
-    ASSERT_TRUE(run.Load());
+    PluginRun run(
+        DefaultSkinConfig({"Clock Z-Order=1", "XPos=40", "YPos=300", "Show Build-in Calendar=0",
+                           "Main Skin=", "Glass Skin=", "Background Type=0", "Border Width=3",
+                           "Background Color=203040", "Border Color=00C0FF", "Transparency=0"}));
+    ASSERT_TRUE(run.Start());
     HWND clock = run.Clock();
     ASSERT_NE(clock, nullptr);
     RECT r = run.ClockRect();
@@ -137,10 +142,10 @@ TEST(PlainFace, ColourBackgroundWithABorderBand) {
 TEST(PlainFace, ColourBackgroundOverAnAlphaSkinIsStillShown) {
     // The skin's main picture has its own alpha, so the popup is styled
     // layered; drawn as a colour face it must still get an alpha to show.
-    FaceRun run({"Clock Z-Order=1", "XPos=40", "YPos=300", "Show Build-in Calendar=0",
-                 "Background Type=0", "Border Width=3", "Background Color=203040",
-                 "Border Color=00C0FF", "Transparency=0"});
-    ASSERT_TRUE(run.Load());
+    PluginRun run(DefaultSkinConfig(
+        {"Clock Z-Order=1", "XPos=40", "YPos=300", "Show Build-in Calendar=0", "Background Type=0",
+         "Border Width=3", "Background Color=203040", "Border Color=00C0FF", "Transparency=0"}));
+    ASSERT_TRUE(run.Start());
     HWND clock = run.Clock();
     ASSERT_NE(clock, nullptr);
     BYTE alpha = 0;
@@ -154,19 +159,21 @@ TEST(PlainFace, ColourBackgroundOverAnAlphaSkinIsStillShown) {
 
 TEST(TaskbarFace, CentredAcrossTheBarWithItsMargins) {
     const std::string skins = "Skins\\Default\\";
-    FaceRun run(
-        {"Clock Z-Order=3", "Use Smart Skins Search*=0", "Number 0 Skin=" + skins + "Tickwell0.png",
-         "Dots Skin*=" + skins + "TickwellD.png", "No Dots Skin*=" + skins + "TickwellN.png",
-         "Left Side Skin*=" + skins + "TickwellL.png",
-         "Right Side Skin*=" + skins + "TickwellR.png", "Kerning Skin=" + skins + "kerning.png",
-         "Taskbar Skin=" + skins + "taskbar.bmp", "Kerning=1", "OffsetX=10", "OffsetY=0",
-         "TaskOffset=8", "Show Seconds=0", "AM/PM Position=2", "Play Chimes=0", "Say Time=0",
-         "Show Build-in Calendar=0"},
-        false, 50);
-    ASSERT_TRUE(run.Load());
+    PluginRun run(
+        TickwellSection(
+            {"Clock Z-Order=3", "Use Smart Skins Search*=0",
+             "Number 0 Skin=" + skins + "Tickwell0.png", "Dots Skin*=" + skins + "TickwellD.png",
+             "No Dots Skin*=" + skins + "TickwellN.png",
+             "Left Side Skin*=" + skins + "TickwellL.png",
+             "Right Side Skin*=" + skins + "TickwellR.png", "Kerning Skin=" + skins + "kerning.png",
+             "Taskbar Skin=" + skins + "taskbar.bmp", "Kerning=1", "OffsetX=10", "OffsetY=0",
+             "TaskOffset=8", "Show Seconds=0", "AM/PM Position=2", "Play Chimes=0", "Say Time=0",
+             "Show Build-in Calendar=0"}),
+        {.taskbarThickness = 50});
+    ASSERT_TRUE(run.Start());
     HWND clock = run.Clock();
     ASSERT_NE(clock, nullptr);
-    EXPECT_EQ(GetParent(clock), shell::TaskbarWindow(run.shell));
+    EXPECT_EQ(GetParent(clock), shell::TaskbarWindow(run.Shell()));
     RECT r = run.ClockRect();
     // 10 + 6 + 4 x 22 + 6 + 8 + 6, and the margins of 8 on both sides.
     EXPECT_EQ(r.right - r.left, 124 + 16);

@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 
-#include "face_shell.h"
+#include "plugin_shell.h"
 
 namespace facetest {
 namespace {
+
+using namespace harness;
 
 // The default face's glyph row: the left side at 10, digits of 22 and a
 // kerning of 1, the separator 8 wide, then the minutes; the seconds after
@@ -42,9 +44,9 @@ bool NextTick(HWND clock, std::vector<COLORREF>& seconds) {
 }
 
 TEST(FaceTime, ANewFrameEveryTickWithTheSeparatorBlinking) {
-    FaceRun run(
-        {"Clock Z-Order=1", "XPos=40", "YPos=500", "Show Build-in Calendar=0", "Blinking=1"});
-    ASSERT_TRUE(run.Load());
+    PluginRun run(DefaultSkinConfig(
+        {"Clock Z-Order=1", "XPos=40", "YPos=500", "Show Build-in Calendar=0", "Blinking=1"}));
+    ASSERT_TRUE(run.Start());
     HWND clock = run.Clock();
     ASSERT_NE(clock, nullptr);
     std::vector<COLORREF> seconds = Block(clock, kSecondsX, kSecondsWidth);
@@ -90,9 +92,10 @@ int ReadDigit(HWND clock, int x0, const SkinPicture& strip, const SkinPicture& m
 TEST(FaceTime, ShowsTheShiftedLocalTime) {
     SkinPicture strip("Tickwell0.png"), main("main.png"), glass("glass.png");
     ASSERT_TRUE(strip.Loaded() && main.Loaded() && glass.Loaded());
-    FaceRun run({"Clock Z-Order=1", "XPos=300", "YPos=500", "Show Build-in Calendar=0",
-                 "24 Hours Format=1", "Suppres Zeros=0"});
-    ASSERT_TRUE(run.Load());
+    PluginRun run(
+        DefaultSkinConfig({"Clock Z-Order=1", "XPos=300", "YPos=500", "Show Build-in Calendar=0",
+                           "24 Hours Format=1", "Suppres Zeros=0"}));
+    ASSERT_TRUE(run.Start());
     HWND clock = run.Clock();
     ASSERT_NE(clock, nullptr);
     std::vector<COLORREF> seconds = Block(clock, kSecondsX, kSecondsWidth);

@@ -2,34 +2,36 @@
 // registered ends the start before anything else.
 #include <gtest/gtest.h>
 
-#include "frame_shell.h"
+#include "plugin_shell.h"
 #include "harness.h"
 
 namespace frametest {
 namespace {
 
+using namespace harness;
+
 TEST(AcceptedHost, StartsTheClockWithoutAMessage) {
-    ShellRun run(TickwellSection({"Clock Z-Order=1", "Tray Icon=1"}));
-    ASSERT_NE(run.shell, nullptr);
-    ASSERT_TRUE(run.Load());
-    auto clocks = WindowsOfClass(run.shell, "Tickwell");
+    PluginRun run(TickwellSection({kNoCalendar, "Clock Z-Order=1", "Tray Icon=1"}));
+    ASSERT_NE(run.Shell(), nullptr);
+    ASSERT_TRUE(run.Start());
+    auto clocks = WindowsOfClass(run.Shell(), "Tickwell");
     ASSERT_EQ(clocks.size(), 1u);
     EXPECT_TRUE(IsWindowVisible(clocks[0]));
-    EXPECT_EQ(shell::GetPluginRecord(run.shell)->window, clocks[0]);
-    const shell::ShellCounters& counters = shell::GetCounters(run.shell);
+    EXPECT_EQ(shell::GetPluginRecord(run.Shell())->window, clocks[0]);
+    const shell::ShellCounters& counters = shell::GetCounters(run.Shell());
     EXPECT_EQ(counters.messageBoxes, 0);
     EXPECT_EQ(counters.modalBegin, 0);
     EXPECT_EQ(counters.fullscreenQueries, 1);
     EXPECT_EQ(counters.trayIcons, 1);
 
-    run.Unload();
-    EXPECT_TRUE(WindowsOfClass(run.shell, "Tickwell").empty());
+    run.Stop();
+    EXPECT_TRUE(WindowsOfClass(run.Shell(), "Tickwell").empty());
     EXPECT_EQ(counters.trayIcons, 0);
     EXPECT_EQ(ReadSwitch(run.configPath, "AlarmPlaying"), false);
     // Nothing was spoken or chimed: the guards stay set.
     EXPECT_EQ(ReadSwitch(run.configPath, "Talked"), true);
     EXPECT_EQ(ReadSwitch(run.configPath, "PlayedChime"), true);
-    EXPECT_TRUE(run.boxes->Seen().empty());
+    EXPECT_TRUE(run.boxes.Seen().empty());
 }
 
 LRESULT CALLBACK Elsewhere(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -37,9 +39,9 @@ LRESULT CALLBACK Elsewhere(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 TEST(AcceptedHost, AClockClassThatCannotBeRegisteredLeavesNoTrace) {
-    const std::string config = TickwellSection({"Clock Z-Order=1"});
-    ShellRun run(config);
-    ASSERT_NE(run.shell, nullptr);
+    const std::string config = TickwellSection({kNoCalendar, "Clock Z-Order=1"});
+    PluginRun run(config);
+    ASSERT_NE(run.Shell(), nullptr);
     // Someone else's class of that name, on the plugin's instance.
     HMODULE module = LoadLibraryA(TickwellPath().c_str());
     ASSERT_NE(module, nullptr);
@@ -50,10 +52,10 @@ TEST(AcceptedHost, AClockClassThatCannotBeRegisteredLeavesNoTrace) {
     ASSERT_NE(RegisterClassA(&other), 0);
     const auto before = harness::ReadFileBytes(run.configPath);
 
-    ASSERT_TRUE(run.Load());
-    EXPECT_TRUE(WindowsOfClass(run.shell, "Tickwell").empty());
-    EXPECT_EQ(shell::GetCounters(run.shell).fullscreenQueries, 0);
-    run.Unload();
+    ASSERT_TRUE(run.Start());
+    EXPECT_TRUE(WindowsOfClass(run.Shell(), "Tickwell").empty());
+    EXPECT_EQ(shell::GetCounters(run.Shell()).fullscreenQueries, 0);
+    run.Stop();
 
     // The stop leaves the other class alone and, without the host's record,
     // writes nothing.
@@ -64,7 +66,7 @@ TEST(AcceptedHost, AClockClassThatCannotBeRegisteredLeavesNoTrace) {
     FreeLibrary(module);
     EXPECT_EQ(harness::ReadFileBytes(run.configPath), before);
     EXPECT_EQ(ReadSwitch(run.configPath, "AlarmPlaying"), std::nullopt);
-    EXPECT_TRUE(run.boxes->Seen().empty());
+    EXPECT_TRUE(run.boxes.Seen().empty());
 }
 
 } // namespace

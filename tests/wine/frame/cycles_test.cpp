@@ -13,11 +13,13 @@
 #include <map>
 #include <string>
 
-#include "frame_shell.h"
+#include "plugin_shell.h"
 #include "import_ledger.h"
 
 namespace frametest {
 namespace {
+
+using namespace harness;
 
 constexpr int kCycles = 200;
 
@@ -92,14 +94,14 @@ Figures Measure() {
 
 // One cycle; `settle` lets the start's two threads and the first ticks run
 // before the stop, otherwise the stop comes at once and meets them running.
-void Cycle(shell::Shell* host, int zOrder, bool settle, int& created) {
+void Cycle(PluginShell& host, int zOrder, bool settle, int& created) {
     HMODULE module = LoadLibraryA(TickwellPath().c_str());
     ASSERT_NE(module, nullptr);
     {
         ImportLedger ledger(module);
         ASSERT_GT(ledger.Patched(), 0);
-        ASSERT_TRUE(shell::LoadPlugin(host, TickwellPath()));
-        ASSERT_EQ(WindowsOfClass(host, "Tickwell").size(), 1u) << "mode " << zOrder;
+        ASSERT_TRUE(host.Start());
+        ASSERT_EQ(host.Windows("Tickwell").size(), 1u) << "mode " << zOrder;
         if (settle) {
             // The scheduler starter has set its timer and the import thread
             // has reported its end.
@@ -112,13 +114,13 @@ void Cycle(shell::Shell* host, int zOrder, bool settle, int& created) {
                 },
                 10000));
         }
-        shell::UnloadPlugin(host);
+        host.Stop();
         created += ledger.Created();
 
         EXPECT_EQ(ledger.Live(), std::vector<std::string>{});
         EXPECT_EQ(ledger.ThreadsStarted(), 2);
         EXPECT_EQ(ledger.ThreadsClosed(), 2);
-        EXPECT_TRUE(WindowsOfClass(host, "Tickwell").empty());
+        EXPECT_TRUE(host.Windows("Tickwell").empty());
         WNDCLASSA windowClass{};
         EXPECT_FALSE(GetClassInfoA(module, "Tickwell", &windowClass));
     }
@@ -127,21 +129,18 @@ void Cycle(shell::Shell* host, int zOrder, bool settle, int& created) {
 }
 
 TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
-    harness::TempDir dir;
-    const std::string config = dir.File("Torvane.cfg");
-    const std::string face = dir.File("face.bmp");
-    ASSERT_TRUE(WriteFacePicture(face, 100, 24, RGB(90, 40, 40)));
+    HostFolder folder;
+    const std::string face = folder.File("face.bmp");
+    ASSERT_TRUE(WritePicture(face, 100, 24, RGB(90, 40, 40)));
     auto section = [&](std::vector<std::string> lines) {
         for (const std::string& line : PictureFaceLines(face))
             lines.push_back(line);
+        lines.push_back(kNoCalendar);
         return TickwellSection(lines);
     };
-    harness::WriteTextFile(config, section({"Clock Z-Order=1", "Tray Icon=2"}));
-    shell::ShellOptions options;
-    options.configPath = config;
-    options.pluginsDir = dir.Path();
-    shell::Shell* host = shell::CreateShell(options);
-    ASSERT_NE(host, nullptr);
+    folder.WriteConfig(section({"Clock Z-Order=1", "Tray Icon=2"}));
+    PluginShell host(folder, {.log = false});
+    ASSERT_NE(host.Shell(), nullptr);
     // Wine's winmm leaves a dozen registry keys open each time it is
     // unloaded, ours or not; a host that plays sounds keeps it loaded.
     HMODULE winmm = LoadLibraryA("winmm.dll");
@@ -152,15 +151,15 @@ TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
     // The first cycle of each mode may make the system create what it keeps
     // afterwards (under Wine: one event for the first popup on top).
     for (int zOrder = 0; zOrder < 4; ++zOrder) {
-        harness::WriteTextFile(config, section({"Clock Z-Order=" + std::to_string(zOrder)}));
+        folder.WriteConfig(section({"Clock Z-Order=" + std::to_string(zOrder)}));
         Cycle(host, zOrder, true, created);
     }
     const Figures warm = Measure();
     for (int i = 4; i < kCycles && !HasFailure(); ++i) {
         const int zOrder = i % 4;
-        harness::WriteTextFile(config, section({"Clock Z-Order=" + std::to_string(zOrder),
-                                                "Tray Icon=" + std::to_string(i % 6),
-                                                "Lock Mode=" + std::to_string(i % 4)}));
+        folder.WriteConfig(
+            section({"Clock Z-Order=" + std::to_string(zOrder),
+                     "Tray Icon=" + std::to_string(i % 6), "Lock Mode=" + std::to_string(i % 4)}));
         Cycle(host, zOrder, i % 2 == 0, created);
     }
     harness::PumpFor(100); // whatever the host still had queued for the plugin
@@ -173,9 +172,8 @@ TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
                                            << "\nafter all:" << KindsText(after.kinds);
     EXPECT_EQ(after.threads, warm.threads);
     EXPECT_EQ(after.threads, before.threads);
-    EXPECT_EQ(shell::GetCounters(host).trayIcons, 0);
+    EXPECT_EQ(host.Counters().trayIcons, 0);
     EXPECT_TRUE(boxes.Seen().empty());
-    shell::DestroyShell(host);
     FreeLibrary(winmm);
 }
 

@@ -2,11 +2,13 @@
 // the start has returned.
 #include <gtest/gtest.h>
 
-#include "frame_shell.h"
+#include "plugin_shell.h"
 #include "import_ledger.h"
 
 namespace frametest {
 namespace {
+
+using namespace harness;
 
 constexpr DWORD kTag = 0x49474541;
 // The face's picture; low enough for the shell's taskbar of 30 pixels.
@@ -37,7 +39,7 @@ TEST_P(ClockPlacement, FollowsThePlacementTable) {
         ImportLedger ledger(module);
         harness::TempDir pictures;
         const std::string face = pictures.File("face.bmp");
-        ASSERT_TRUE(WriteFacePicture(face, kFaceWidth, kFaceHeight, RGB(40, 90, 160)));
+        ASSERT_TRUE(WritePicture(face, kFaceWidth, kFaceHeight, RGB(40, 90, 160)));
         std::vector<std::string> lines = PictureFaceLines(face);
         for (const std::string& line : {
                  "Clock Z-Order=" + std::to_string(c.zOrder),
@@ -48,13 +50,14 @@ TEST_P(ClockPlacement, FollowsThePlacementTable) {
                  std::string("Tray Icon=3"),
                  std::string("Taskbar Position=0"),
                  std::string("Taskbar Priority=7"),
+                 std::string(kNoCalendar),
              })
             lines.push_back(line);
-        ShellRun run(TickwellSection(lines));
-        ASSERT_NE(run.shell, nullptr);
-        ASSERT_TRUE(run.Load());
-        HWND desktop = shell::DesktopWindow(run.shell);
-        HWND taskbar = shell::TaskbarWindow(run.shell);
+        PluginRun run(TickwellSection(lines));
+        ASSERT_NE(run.Shell(), nullptr);
+        ASSERT_TRUE(run.Start());
+        HWND desktop = shell::DesktopWindow(run.Shell());
+        HWND taskbar = shell::TaskbarWindow(run.Shell());
 
         // As created.
         auto created = ledger.Windows();
@@ -99,13 +102,13 @@ TEST_P(ClockPlacement, FollowsThePlacementTable) {
             EXPECT_FALSE(GetLayeredWindowAttributes(clock, &key, &alpha, &flags) &&
                          (flags & LWA_ALPHA) != 0);
         }
-        tw::HostPluginRecord* record = shell::GetPluginRecord(run.shell);
+        tw::HostPluginRecord* record = shell::GetPluginRecord(run.Shell());
         EXPECT_EQ(record->window, clock);
         EXPECT_EQ((record->flags & tw::kPluginOnTopFlag) != 0, c.zOrder == 2);
 
         RECT r{};
         GetWindowRect(clock, &r);
-        const shell::ShellCounters& counters = shell::GetCounters(run.shell);
+        const shell::ShellCounters& counters = shell::GetCounters(run.Shell());
         if (c.zOrder == 3) {
             EXPECT_EQ(GetParent(clock), taskbar);
             ASSERT_EQ(counters.dockRequests, 1);
@@ -121,7 +124,7 @@ TEST_P(ClockPlacement, FollowsThePlacementTable) {
             EXPECT_EQ(dock.reserved20, -1);
             EXPECT_EQ(dock.priority, 70);
             // Placed by the host inside its dock area.
-            RECT area = shell::DockArea(run.shell);
+            RECT area = shell::DockArea(run.Shell());
             EXPECT_EQ(r.right - r.left, kFaceWidth);
             EXPECT_EQ(r.bottom - r.top, 30);
             EXPECT_GE(r.left, area.left);
@@ -150,9 +153,9 @@ TEST_P(ClockPlacement, FollowsThePlacementTable) {
         EXPECT_NE(images[0].result, nullptr);
         EXPECT_EQ(counters.trayIcons, 1);
 
-        run.Unload();
+        run.Stop();
         EXPECT_EQ(ledger.Live(), std::vector<std::string>{});
-        EXPECT_TRUE(run.boxes->Seen().empty());
+        EXPECT_TRUE(run.boxes.Seen().empty());
     }
     FreeLibrary(module);
 }

@@ -3,11 +3,13 @@
 // the update message.
 #include <gtest/gtest.h>
 
-#include "frame_shell.h"
+#include "plugin_shell.h"
 #include "harness.h"
 
 namespace frametest {
 namespace {
+
+using namespace harness;
 
 struct ModalCounts {
     int begin = -1, end = -1;
@@ -16,16 +18,17 @@ struct ModalCounts {
 TEST(REFUSED_HOST, ShowsTheUpdateMessageBetweenTheModalNotifications) {
     ModalCounts whileShown;
     const shell::ShellCounters* counters = nullptr;
-    ShellRun run(TickwellSection({"Clock Z-Order=1"}), {[&](const harness::DialogSeen& seen) {
-                     // Read while the box is open: the host was told before, not yet after.
-                     whileShown = {counters->modalBegin, counters->modalEnd};
-                     return harness::Press(IDOK)(seen);
-                 }});
-    ASSERT_NE(run.shell, nullptr);
-    counters = &shell::GetCounters(run.shell);
+    PluginRun run(TickwellSection({kNoCalendar, "Clock Z-Order=1"}), {},
+                  {[&](const harness::DialogSeen& seen) {
+                      // Read while the box is open: the host was told before, not yet after.
+                      whileShown = {counters->modalBegin, counters->modalEnd};
+                      return harness::Press(IDOK)(seen);
+                  }});
+    ASSERT_NE(run.Shell(), nullptr);
+    counters = &shell::GetCounters(run.Shell());
 
-    ASSERT_TRUE(run.Load());
-    auto seen = run.boxes->WaitFor(1, 10000);
+    ASSERT_TRUE(run.Start());
+    auto seen = run.boxes.WaitFor(1, 10000);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "Tickwell");
     EXPECT_EQ(seen[0].texts,
@@ -47,8 +50,8 @@ TEST(REFUSED_HOST, ShowsTheUpdateMessageBetweenTheModalNotifications) {
     EXPECT_NE(line.find("style=0x00040010"), std::string::npos) << line;
 
     // Nothing is shown, but the clock class stays until the stop.
-    EXPECT_EQ(shell::GetPluginRecord(run.shell)->window, nullptr);
-    EXPECT_TRUE(WindowsOfClass(run.shell, "Tickwell").empty());
+    EXPECT_EQ(shell::GetPluginRecord(run.Shell())->window, nullptr);
+    EXPECT_TRUE(WindowsOfClass(run.Shell(), "Tickwell").empty());
     HMODULE module = GetModuleHandleA(TickwellPath().c_str());
     ASSERT_NE(module, nullptr);
     WNDCLASSA windowClass{};
@@ -57,15 +60,15 @@ TEST(REFUSED_HOST, ShowsTheUpdateMessageBetweenTheModalNotifications) {
 }
 
 TEST(REFUSED_HOST, TheStopWritesTheRunStateAllFalse) {
-    ShellRun run(TickwellSection({"Clock Z-Order=1", "Talked=1", "PlayedChime=1"}),
-                 {harness::Press(IDOK)});
-    ASSERT_NE(run.shell, nullptr);
-    ASSERT_TRUE(run.Load());
-    ASSERT_EQ(run.boxes->WaitFor(1, 10000).size(), 1u);
+    PluginRun run(TickwellSection({kNoCalendar, "Clock Z-Order=1", "Talked=1", "PlayedChime=1"}),
+                  {}, {harness::Press(IDOK)});
+    ASSERT_NE(run.Shell(), nullptr);
+    ASSERT_TRUE(run.Start());
+    ASSERT_EQ(run.boxes.WaitFor(1, 10000).size(), 1u);
 
     // The module stays mapped for the class check after the stop.
     HMODULE module = LoadLibraryA(TickwellPath().c_str());
-    run.Unload();
+    run.Stop();
     WNDCLASSA windowClass{};
     EXPECT_FALSE(GetClassInfoA(module, "Tickwell", &windowClass));
     FreeLibrary(module);

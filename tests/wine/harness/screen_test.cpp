@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/dib_info.h"
+
 namespace {
 
 constexpr DWORD kWaitMs = 5000;
@@ -101,16 +103,10 @@ TEST(Screen, ReadsAPaintedWindowBack) {
 // Three columns of premultiplied BGRA: opaque green, red at half alpha, fully transparent.
 bool ShowColumns(HWND hwnd, POINT at, int column, int height) {
     const SIZE size = {3 * column, height};
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = size.cx;
-    bi.bmiHeader.biHeight = -size.cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = host::CreateDib32(size.cx, size.cy, &bits, host::DibRows::TopDown);
     auto* px = static_cast<DWORD*>(bits);
     const DWORD columns[] = {0xFF00FF00, 0x80800000, 0x00000000}; // 0xAARRGGBB
     for (int y = 0; y < size.cy; ++y)

@@ -1,6 +1,8 @@
 // Reading the screen back.
 #include "harness.h"
 
+#include "common/dib_info.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,17 +14,10 @@ ScreenPixels ReadScreen(const RECT& area) {
     const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0)
         return out;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = host::CreateDib32(width, height, &bits, host::DibRows::TopDown);
     if (memory && bitmap && bits) {
         HGDIOBJ old = SelectObject(memory, bitmap);
         if (BitBlt(memory, 0, 0, width, height, screen, area.left, area.top,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "st_api.h"
+#include "common/dib_info.h"
 #include "harness.h"
 #include "host_types.h"
 #include "picture_files.h"
@@ -367,14 +368,8 @@ TEST(DrawSkin, BackdropBehindAWindow) {
 
 // A bitmap of the pixels given, as a 32-bit DIB section.
 HBITMAP MakeBitmap(const Image& image) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = host::CreateDib32(image.width, image.height, &bits, host::DibRows::TopDown);
     std::memcpy(bits, image.pixels.data(), image.pixels.size() * 4);
     return bitmap;
 }

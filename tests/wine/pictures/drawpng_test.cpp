@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/dib_info.h"
+
 #include "drawpng.h"
 #include "st_api.h"
 #include "harness.h"
@@ -60,14 +62,8 @@ struct Source {
     std::uint32_t* bits = nullptr;
     static std::uint32_t Pixel(int x, int y) { return Argb(255, 10 * x + 1, 100 + 10 * y, 7); }
     Source() {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = 4;
-        info.bmiHeader.biHeight = 2; // bottom-up, as the plugin makes them
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
         void* memory = nullptr;
-        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
+        bitmap = host::CreateDib32(4, 2, &memory); // bottom-up, as the plugin makes them
         bits = static_cast<std::uint32_t*>(memory);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 4; ++x)

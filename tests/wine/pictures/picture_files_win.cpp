@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/dib_info.h"
+
 #include "st_api.h"
 
 namespace pictest {
@@ -167,12 +169,7 @@ Image ReadBitmap(HBITMAP bitmap) {
     if (GetObjectA(bitmap, sizeof plain, &plain) != sizeof plain)
         return {};
     Image image(plain.bmWidth, plain.bmHeight);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = plain.bmWidth;
-    info.bmiHeader.biHeight = -plain.bmHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = host::DibInfo32(plain.bmWidth, plain.bmHeight, host::DibRows::TopDown);
     HDC screen = GetDC(nullptr);
     GetDIBits(screen, bitmap, 0, UINT(plain.bmHeight), image.pixels.data(), &info, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
@@ -180,14 +177,8 @@ Image ReadBitmap(HBITMAP bitmap) {
 }
 
 Canvas::Canvas(int width, int height, std::uint32_t fill) : width_(width), height_(height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap_ = host::CreateDib32(width, height, &bits);
     bits_ = static_cast<std::uint32_t*>(bits);
     for (int i = 0; bits_ != nullptr && i < width * height; ++i)
         bits_[i] = fill;

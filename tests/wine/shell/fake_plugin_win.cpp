@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "common/dib_info.h"
+
 namespace {
 
 const char kClassName[] = "FakePluginWindow";
@@ -39,14 +41,8 @@ LRESULT CALLBACK FakeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 // 16 x 16 of one colour, opaque.
 HICON SolidIcon(COLORREF colour) {
-    BITMAPINFO bitmapInfo = {};
-    bitmapInfo.bmiHeader.biSize = sizeof bitmapInfo.bmiHeader;
-    bitmapInfo.bmiHeader.biWidth = 16;
-    bitmapInfo.bmiHeader.biHeight = 16;
-    bitmapInfo.bmiHeader.biPlanes = 1;
-    bitmapInfo.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    HBITMAP colours = CreateDIBSection(nullptr, &bitmapInfo, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP colours = host::CreateDib32(16, 16, &bits);
     auto* pixel = static_cast<DWORD*>(bits);
     for (int i = 0; i < 16 * 16; ++i) {
         pixel[i] = 0xFF000000u | (DWORD{GetRValue(colour)} << 16) |
