@@ -42,6 +42,26 @@ int FakePlugin::ShowMessageBox(const char* text, const char* caption, UINT style
     return messageBox_ != nullptr ? messageBox_(text, caption, style) : -1;
 }
 
+int RunProgram(const std::string& program, const std::string& arguments, DWORD timeoutMs) {
+    std::string command = "\"" + program + "\" " + arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+        return -1;
+    }
+    DWORD code = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(process.hProcess, &code);
+    } else {
+        TerminateProcess(process.hProcess, 99);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+
 std::vector<std::string> LogLines(const std::string& path) {
     std::vector<std::string> lines;
     const auto bytes = harness::ReadFileBytes(path);
