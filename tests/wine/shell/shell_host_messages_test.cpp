@@ -9,6 +9,7 @@ using shelltest::LogFind;
 using shelltest::OptionsIn;
 using shelltest::ShellScope;
 
+
 std::string NoticeText() {
     const HWND notice = FindWindowA("TorvaneNotice", nullptr);
     if (notice == nullptr || !IsWindowVisible(notice)) {
@@ -27,10 +28,7 @@ TEST(ShellHostMessages, ModalBeginAndEndAreCounted) {
     };
     const Case cases[] = {
         {{tw::HOST_MODAL_BEGIN, tw::HOST_MODAL_END}, 1, 1, "host HOST_MODAL_END depth=0"},
-        {{tw::HOST_MODAL_BEGIN, tw::HOST_MODAL_BEGIN, tw::HOST_MODAL_END},
-         2,
-         1,
-         "host HOST_MODAL_END depth=1"},
+        {{tw::HOST_MODAL_BEGIN, tw::HOST_MODAL_BEGIN, tw::HOST_MODAL_END}, 2, 1, "host HOST_MODAL_END depth=1"},
         {{tw::HOST_MODAL_END}, 0, 1, "host HOST_MODAL_END depth=0 (no HOST_MODAL_BEGIN before it)"},
     };
     for (const Case& c : cases) {
@@ -99,9 +97,9 @@ TEST(ShellHostMessages, DateAndTimeIsRecorded) {
     ShellScope shell(options);
     ASSERT_NE(shell.get(), nullptr);
     char scratch[263] = {};
-    EXPECT_EQ(SendMessageA(shell::HostWindow(shell), tw::HOST_DATE_TIME, 0,
-                           reinterpret_cast<LPARAM>(scratch)),
-              0);
+    EXPECT_EQ(
+        SendMessageA(shell::HostWindow(shell), tw::HOST_DATE_TIME, 0, reinterpret_cast<LPARAM>(scratch)),
+        0);
     EXPECT_EQ(shell::GetCounters(shell).dateTimeRequests, 1);
     EXPECT_EQ(LogFind(options.logPath, "host HOST_DATE_TIME buffer=").size(), 1u);
     // Wine has no date and time page: the shell says where to set them.
