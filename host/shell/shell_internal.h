@@ -48,9 +48,10 @@ struct PatchedImport {
 
 struct LoadedPlugin {
     std::string path;
-    std::string identifier; // the DLL's name without ".dll"
-    std::string section;    // from GetPluginInfo, once known
-    std::string name;       // from GetPluginInfo, once known
+    std::string identifier;    // the DLL's name without ".dll"
+    std::string section;       // from GetPluginInfo, once known
+    std::string name;          // from GetPluginInfo, once known
+    unsigned settingsRows = 0; // rows of its settings table, once known
     HMODULE module = nullptr;
     InitFunction init = nullptr;
     DoneFunction done = nullptr;

@@ -127,6 +127,7 @@ const tw::PluginInfo* CallGetPluginInfo(LoadedPlugin& plugin) {
     if (info->name != nullptr) {
         plugin.name.assign(info->name, strnlen(info->name, kHostTextLimit));
     }
+    plugin.settingsRows = info->rows != nullptr ? info->rowCount : 0;
     hostlog::Line("plugin %s return GetPluginInfo -> size=%u name=%s section=%s rows=%u",
                   plugin.identifier.c_str(), info->size, hostlog::Quote(info->name, 261).c_str(),
                   hostlog::Quote(info->section, 261).c_str(), info->rowCount);

@@ -102,7 +102,7 @@ int RunShell(const ShellOptions& options) {
     if (s->options.openSettings) {
         HWND window = nullptr;
         for (const auto& plugin : s->plugins) {
-            if (window == nullptr && plugin->info != nullptr) {
+            if (window == nullptr && plugin->settingsRows > 0) {
                 window = OpenSettingsWindow(*s, *plugin, s->options.settingsPage);
             }
         }

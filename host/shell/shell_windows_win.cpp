@@ -119,7 +119,7 @@ void ShowShellMenu(Shell& s, HWND owner) {
     HMENU menu = CreatePopupMenu();
     for (std::size_t i = 0; i < s.plugins.size(); ++i) {
         const LoadedPlugin& plugin = *s.plugins[i];
-        if (plugin.info != nullptr) {
+        if (plugin.settingsRows > 0) {
             const std::string text =
                 "Настройки " + (plugin.name.empty() ? plugin.identifier : plugin.name);
             AppendMenuA(menu, MF_STRING, kMenuSettings + i, text.c_str());

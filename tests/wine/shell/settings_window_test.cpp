@@ -445,4 +445,45 @@ TEST_F(SettingsWindow, TheHostMessageAndTheMenuOpenTheWindowOfThePlugin) {
     EXPECT_EQ(shell::SettingsWindow(shell_), nullptr);
 }
 
+TEST(SettingsCommandLine, OpensTheWindowOnAPage) {
+    struct Case {
+        std::vector<std::string> args;
+        bool open;
+        int page;
+        const char* error;
+    } cases[] = {
+        {{}, false, 0, ""},
+        {{"--settings"}, true, 0, ""},
+        {{"--settings", "--seconds", "2"}, true, 0, ""},
+        {{"--settings-page", "4"}, true, 3, ""},
+        {{"--settings-page=11"}, true, 10, ""},
+        {{"--settings-page", "0"}, false, 0, "--settings-page wants a page number from 1"},
+        {{"--settings-page", "x"}, false, 0, "--settings-page wants a page number from 1"},
+    };
+    for (const Case& c : cases) {
+        const shell::CommandLine line = shell::ParseShellArguments(c.args);
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
+        EXPECT_EQ(line.error.rfind(c.error, 0), 0u) << line.error;
+        if (*c.error == '\0') {
+            EXPECT_EQ(line.options.openSettings, c.open);
+            EXPECT_EQ(line.options.settingsPage, c.page);
+        }
+    }
+}
+
+TEST(SettingsCommandLine, ATimedRunOfTheProgramOpensIt) {
+    harness::TempDir dir;
+    ASSERT_TRUE(harness::WriteTextFile(dir.File("Torvane.cfg"), kConfig));
+    std::string plugins = shell::ProgramFolder();
+    plugins.pop_back(); // no backslash before a closing quote
+    const std::string log = dir.File("host.log");
+    ASSERT_EQ(shelltest::RunProgram(shelltest::BinFile("Torvane.exe"),
+                                    "--config \"" + dir.File("Torvane.cfg") + "\" --plugins \"" +
+                                        plugins + "\" --plugin Tickwell.dll --seconds 2" +
+                                        " --settings-page 2 --log \"" + log + "\""),
+              0);
+    EXPECT_EQ(LogFind(log, "shell settings window ").size(), 1u);
+    EXPECT_EQ(LogFind(log, "for Tickwell: 11 pages, 196 rows, section [Tickwell]").size(), 1u);
+}
+
 } // namespace
