@@ -85,7 +85,7 @@ std::string InitialValue(const SettingsField& field, const std::optional<std::st
 // nothing when it can.
 std::optional<std::string> CheckValue(const SettingsField& field, std::string_view text);
 
-// One key to write and how: numbers and switches as numbers, colours as hex,
+// One key to write and how: numbers as numbers, switches and colours as hex,
 // the rest as text.
 enum class WriteKind { Int, Hex, Text };
 struct SettingsWrite {
