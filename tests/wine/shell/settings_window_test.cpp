@@ -8,6 +8,7 @@
 
 #include <map>
 #include <set>
+#include <thread>
 
 #include "shell_test_support.h"
 
@@ -421,7 +422,37 @@ TEST_F(SettingsWindow, ANumberOutsideItsBoundsIsRefusedAndNothingIsWritten) {
     EXPECT_TRUE(LogSince(logged, "config write").empty());
 }
 
-TEST_F(SettingsWindow, TheHostMessageAndTheMenuOpenTheWindowOfThePlugin) {
+TEST_F(SettingsWindow, TheShellsMenuOpensIt) {
+    Click(IDCANCEL);
+    ASSERT_EQ(shell::SettingsWindow(shell_), nullptr);
+    // The desktop's menu, its first item chosen with the keys, as a user would.
+    std::thread keys([] {
+        HWND menu = nullptr;
+        for (int i = 0; i < 200 && menu == nullptr; ++i) {
+            Sleep(20);
+            menu = FindWindowA("#32768", nullptr);
+        }
+        Sleep(200);
+        for (WORD key : {WORD{VK_DOWN}, WORD{VK_RETURN}}) {
+            INPUT input[2] = {};
+            input[0].type = input[1].type = INPUT_KEYBOARD;
+            input[0].ki.wVk = input[1].ki.wVk = key;
+            input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+            SendInput(2, input, sizeof(INPUT));
+            Sleep(100);
+        }
+    });
+    PostMessageA(shell::DesktopWindow(shell_), WM_RBUTTONUP, 0, MAKELPARAM(600, 300));
+    const bool opened =
+        harness::PumpUntil([&] { return shell::SettingsWindow(shell_) != nullptr; }, 8000);
+    keys.join();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(TextOf(shell::SettingsWindow(shell_)), "Настройки Tickwell");
+    EXPECT_EQ(LogFind(options_.logPath, "shell settings of Tickwell chosen from the menu").size(),
+              1u);
+}
+
+TEST_F(SettingsWindow, TheHostMessageOpensTheWindowOfThePlugin) {
     Click(IDCANCEL);
     char text[263] = "/Tickwell";
     SendMessageA(shell::HostWindow(shell_), tw::HOST_OPEN_SETTINGS, 0,
