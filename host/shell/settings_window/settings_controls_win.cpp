@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "cfg_document.h"
 #include "cfg_values.h"
 
@@ -214,9 +216,19 @@ std::string FieldValue(const SettingsDialog& d, HWND dialog, std::size_t index) 
             GetWindowTextA(control, text, sizeof text);
             return text; // blanks at the ends are the user's
         }
-        case SettingsControl::Slider:
-            return cfg::FormatInt(
-                static_cast<std::int32_t>(SendMessageA(control, TBM_GETPOS, 0, 0)));
+        case SettingsControl::Slider: {
+            // A stored value beyond the bar's ends shows at the end; left there,
+            // it is not a change.
+            const auto position =
+                static_cast<std::int32_t>(SendMessageA(control, TBM_GETPOS, 0, 0));
+            const auto low =
+                static_cast<std::int32_t>(SendMessageA(control, TBM_GETRANGEMIN, 0, 0));
+            const auto high =
+                static_cast<std::int32_t>(SendMessageA(control, TBM_GETRANGEMAX, 0, 0));
+            const std::int32_t stored = cfg::ParseInt(d.initial[index]).value_or(position);
+            return position == std::clamp(stored, low, high) ? d.initial[index]
+                                                             : cfg::FormatInt(position);
+        }
         case SettingsControl::List: {
             const LRESULT selected = SendMessageA(control, CB_GETCURSEL, 0, 0);
             return selected == CB_ERR ? d.initial[index]

@@ -10,6 +10,7 @@ namespace {
 
 // Texts handed over by a plugin are read no further than its buffers go.
 constexpr std::size_t kRowTextLimit = 262;
+constexpr std::int32_t kMaxTextLength = 261;
 
 std::string TextAt(const char* text) {
     return text == nullptr ? std::string() : std::string(text, strnlen(text, kRowTextLimit));
@@ -236,9 +237,16 @@ std::optional<std::string> CheckValue(const SettingsField& field, std::string_vi
         case SettingsControl::Point: return CheckNumbers(field, text, 2);
         case SettingsControl::Text:
         case SettingsControl::File:
-            return text.find_first_of("\r\n") == std::string_view::npos
-                       ? std::nullopt
-                       : std::optional<std::string>(Quoted(field) + ": текст в одну строку.");
+            if (text.find_first_of("\r\n") != std::string_view::npos) {
+                return Quoted(field) + ": текст в одну строку.";
+            }
+            // The plugin reads texts into buffers of 262 bytes.
+            if (text.size() > static_cast<std::size_t>(kMaxTextLength)) {
+                return Quoted(field) + ": не длиннее " + cfg::FormatInt(kMaxTextLength) +
+                       " знаков, а введено " +
+                       cfg::FormatInt(static_cast<std::int32_t>(text.size())) + ".";
+            }
+            return std::nullopt;
         default: return std::nullopt;
     }
 }

@@ -181,6 +181,10 @@ TEST_F(SettingsOfTheClock, ValuesTheFileCannotTakeAreRefusedInWords) {
         const auto error = CheckValue(Key(c.key), c.text);
         EXPECT_EQ(error.value_or(""), c.error) << c.key << " " << c.text;
     }
+    // Texts fit the plugin's buffers of 262 bytes.
+    EXPECT_FALSE(CheckValue(Key("Main Skin"), std::string(261, 'a')).has_value());
+    EXPECT_EQ(CheckValue(Key("Main Skin"), std::string(262, 'a')).value_or(""),
+              "«Основная картинка»: не длиннее 261 знаков, а введено 262.");
 }
 
 TEST_F(SettingsOfTheClock, ApplyWritesOnlyTheChangedKeysEachInItsKind) {
