@@ -25,6 +25,8 @@ struct ShellOptions {
     bool wallpaperStretch = true;        // false: the picture is centred
     std::string watchedText = "Default"; // the theme name plugins watch
     tw::HostFont defaultFont = {"Tahoma", 8, 400, 0, 1, nullptr, 0};
+    bool openSettings = false; // RunShell opens the first plugin's settings window
+    int settingsPage = 0;      // on this page (0 first)
 };
 
 // What the host saw, for tests and the log.
@@ -109,5 +111,16 @@ bool TrayIconRect(Shell* shell, HWND window, UINT id, RECT* screen);
 // Posts a mouse message to the taskbar at the middle of that icon, as the
 // mouse would: the shell forwards it to the icon's window.
 bool PostTrayMouse(Shell* shell, HWND window, UINT id, UINT mouseMessage);
+
+// The settings window of the plugin loaded last, opened on `page` (0 first);
+// null when the plugin has no settings table.
+HWND OpenPluginSettings(Shell* shell, int page = 0);
+HWND SettingsWindow(Shell* shell); // null when none is open
+// Control ids of the settings window: the control of a table row (part 1;
+// more parts follow: the up-down, the browse button, the other numbers of
+// an area), its caption (part 0), the page list and the Apply button.
+int SettingsControlId(int row, int part);
+constexpr int kSettingsPageListId = 100;
+constexpr int kSettingsApplyId = 101;
 
 } // namespace shell

@@ -23,30 +23,24 @@ LRESULT OnQueryFullscreen(Shell& s) {
     return full ? 1 : 0;
 }
 
-const LoadedPlugin* PluginByIdentifier(const Shell& s, const std::string& identifier) {
-    for (const auto& plugin : s.plugins) {
-        if (lstrcmpiA(plugin->identifier.c_str(), identifier.c_str()) == 0) {
-            return plugin.get();
-        }
-    }
-    return nullptr;
-}
-
 LRESULT OnOpenSettings(Shell& s, LPARAM lParam) {
     ++s.counters.settingsRequests;
     const std::string text = HostText(lParam);
     s.counters.lastSettingsText = text;
     const std::string identifier = !text.empty() && text[0] == '/' ? text.substr(1) : text;
-    const LoadedPlugin* plugin = PluginByIdentifier(s, identifier);
-    const std::string section =
-        plugin != nullptr && !plugin->section.empty() ? plugin->section : identifier;
-    hostlog::Line("host HOST_OPEN_SETTINGS text=%s plugin=%s -> a notice: this host has no "
-                  "settings pages",
+    LoadedPlugin* plugin = PluginByIdentifier(s, identifier);
+    HWND window = plugin != nullptr ? OpenSettingsWindow(s, *plugin, 0) : nullptr;
+    hostlog::Line("host HOST_OPEN_SETTINGS text=%s plugin=%s -> %s",
                   hostlog::Quote(text.c_str()).c_str(),
-                  plugin != nullptr ? hostlog::Quote(plugin->path.c_str()).c_str() : "unknown");
-    ShowNotice(s, "Настройки плагина «" + identifier +
-                      "» этот хост не показывает.\nОни хранятся в файле\n" + s.options.configPath +
-                      "\nв разделе [" + section + "].");
+                  plugin != nullptr ? hostlog::Quote(plugin->path.c_str()).c_str() : "unknown",
+                  window != nullptr ? "the settings window" : "a notice: no settings table");
+    if (window == nullptr) {
+        const std::string section =
+            plugin != nullptr && !plugin->section.empty() ? plugin->section : identifier;
+        ShowNotice(s, "Настройки плагина «" + identifier +
+                          "» этот хост не показывает.\nОни хранятся в файле\n" +
+                          s.options.configPath + "\nв разделе [" + section + "].");
+    }
     return 0;
 }
 

@@ -30,6 +30,7 @@ constexpr DWORD kNoticeMs = 8000;
 constexpr DWORD kAutoAnswerMs = 2000; // message boxes nobody answers in a timed run
 constexpr size_t kMaxTrayIcons = 64;
 constexpr UINT kMenuExit = 1;
+constexpr UINT kMenuSettings = 100; // + the plugin's index
 
 extern const char kHostClass[];
 extern const char kDesktopClass[];
@@ -48,8 +49,10 @@ struct PatchedImport {
 
 struct LoadedPlugin {
     std::string path;
-    std::string identifier; // the DLL's name without ".dll"
-    std::string section;    // from GetPluginInfo, once known
+    std::string identifier;    // the DLL's name without ".dll"
+    std::string section;       // from GetPluginInfo, once known
+    std::string name;          // from GetPluginInfo, once known
+    unsigned settingsRows = 0; // rows of its settings table, once known
     HMODULE module = nullptr;
     InitFunction init = nullptr;
     DoneFunction done = nullptr;
@@ -117,6 +120,10 @@ struct Shell {
     unsigned dockSerial = 0;
     BarAreas areas;
 
+    // The settings window, at most one, and the plugin it is for.
+    HWND settingsWindow = nullptr;
+    LoadedPlugin* settingsPlugin = nullptr;
+
     ShellCounters counters;
     int modalDepth = 0;
     bool stopRequested = false;
@@ -183,6 +190,15 @@ void RestoreImports(LoadedPlugin& plugin);
 int ShowLoggedMessageBox(HWND owner, const char* text, const char* caption, UINT style,
                          WORD language, const char* source);
 const tw::PluginInfo* CallGetPluginInfo(LoadedPlugin& plugin);
+// DoneModule, then InitGlobalModule again, the module staying loaded: new
+// settings take effect.
+void RestartPlugin(Shell& shell, LoadedPlugin& plugin);
+LoadedPlugin* PluginByIdentifier(Shell& shell, const std::string& identifier);
+
+// The settings window (settings_window/): drawn from the plugin's table.
+// Null when the plugin has no table; page 0 is the first.
+HWND OpenSettingsWindow(Shell& shell, LoadedPlugin& plugin, int page);
+void CloseSettingsWindow(Shell& shell);
 
 // Small helpers (shell_settings_win.cpp).
 std::string FullPath(const std::string& path);

@@ -82,6 +82,34 @@ void DestroyLeftoverWindows(Shell& s, const LoadedPlugin& plugin) {
 
 } // namespace
 
+LoadedPlugin* PluginByIdentifier(Shell& s, const std::string& identifier) {
+    for (const auto& plugin : s.plugins) {
+        if (lstrcmpiA(plugin->identifier.c_str(), identifier.c_str()) == 0) {
+            return plugin.get();
+        }
+    }
+    return nullptr;
+}
+
+void RestartPlugin(Shell& s, LoadedPlugin& p) {
+    hostlog::Line("plugin %s restart: call DoneModule", p.identifier.c_str());
+    DWORD started = GetTickCount();
+    p.done();
+    hostlog::Line("plugin %s return DoneModule after %lu ms", p.identifier.c_str(),
+                  GetTickCount() - started);
+    DestroyLeftoverWindows(s, p);
+    RemoveDeadTrayIcons(s);
+    LayoutTaskbar(s);
+    p.record.window = nullptr;
+    hostlog::Line("plugin %s call InitGlobalModule hostInfo=%s", p.identifier.c_str(),
+                  HandleText(&p.hostInfo).c_str());
+    started = GetTickCount();
+    p.init(&p.hostInfo);
+    hostlog::Line("plugin %s return InitGlobalModule after %lu ms; record window=%s flags=0x%x",
+                  p.identifier.c_str(), GetTickCount() - started,
+                  HandleText(p.record.window).c_str(), p.record.flags);
+}
+
 const tw::PluginInfo* CallGetPluginInfo(LoadedPlugin& plugin) {
     if (plugin.info == nullptr) {
         hostlog::Line("plugin %s has no GetPluginInfo", plugin.identifier.c_str());
@@ -96,6 +124,10 @@ const tw::PluginInfo* CallGetPluginInfo(LoadedPlugin& plugin) {
     if (info->section != nullptr) {
         plugin.section.assign(info->section, strnlen(info->section, kHostTextLimit));
     }
+    if (info->name != nullptr) {
+        plugin.name.assign(info->name, strnlen(info->name, kHostTextLimit));
+    }
+    plugin.settingsRows = info->rows != nullptr ? info->rowCount : 0;
     hostlog::Line("plugin %s return GetPluginInfo -> size=%u name=%s section=%s rows=%u",
                   plugin.identifier.c_str(), info->size, hostlog::Quote(info->name, 261).c_str(),
                   hostlog::Quote(info->section, 261).c_str(), info->rowCount);
@@ -170,6 +202,9 @@ void UnloadPlugin(Shell* shell) {
     }
     Shell& s = *shell;
     LoadedPlugin& p = *s.plugins.back();
+    if (s.settingsPlugin == &p) {
+        CloseSettingsWindow(s);
+    }
     hostlog::Line("plugin %s call DoneModule", p.identifier.c_str());
     const DWORD started = GetTickCount();
     p.done();

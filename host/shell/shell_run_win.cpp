@@ -72,6 +72,9 @@ int RunMessageLoop(Shell* shell, int seconds) {
             s.exitCode = 1;
             break;
         }
+        if (s.settingsWindow != nullptr && IsDialogMessageA(s.settingsWindow, &msg)) {
+            continue; // Tab, Enter and Esc in the settings window
+        }
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
@@ -94,6 +97,17 @@ int RunShell(const ShellOptions& options) {
     for (const std::string& name : names) {
         if (LoadPlugin(s, name)) {
             CallGetPluginInfo(*s->plugins.back());
+        }
+    }
+    if (s->options.openSettings) {
+        HWND window = nullptr;
+        for (const auto& plugin : s->plugins) {
+            if (window == nullptr && plugin->settingsRows > 0) {
+                window = OpenSettingsWindow(*s, *plugin, s->options.settingsPage);
+            }
+        }
+        if (window == nullptr) {
+            hostlog::Line("shell --settings: no plugin has a settings table");
         }
     }
     const int code = RunMessageLoop(s, s->options.seconds);

@@ -198,6 +198,10 @@ CommandLine ParseShellArguments(const std::vector<std::string>& args) {
             result.help = true;
             return result;
         }
+        if (arg == "--settings") {
+            result.options.openSettings = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0) {
             result.error = "unexpected argument \"" + arg + "\"";
             return result;
@@ -223,7 +227,9 @@ CommandLine ParseShellArguments(const std::vector<std::string>& args) {
             o.configPath = FullPath(option.value);
         }
     }
+    const bool openSettings = o.openSettings;
     ReadShellSettings(o);
+    o.openSettings = openSettings;
     bool pluginsGiven = false;
     for (const Option& option : parsed) {
         const std::string& name = option.name;
@@ -280,6 +286,13 @@ CommandLine ParseShellArguments(const std::vector<std::string>& args) {
             } else {
                 o.screenshot = FullPath(value);
             }
+        } else if (name == "settings-page") {
+            if (!ParseInt(value, 1, 99, o.settingsPage)) {
+                result.error = "--settings-page wants a page number from 1, not \"" + value + "\"";
+            } else {
+                o.settingsPage -= 1;
+                o.openSettings = true;
+            }
         } else if (name == "log") {
             o.logPath = FullPath(value);
         } else if (name == "theme") {
@@ -312,6 +325,8 @@ std::string ShellUsage() {
            "  --seconds N             run N seconds, then stop (0: until closed)\n"
            "  --screenshot FILE       .png or .bmp of the whole screen, just before the stop\n"
            "  --log FILE              host log: one line per event\n"
+           "  --settings              open the first plugin's settings window\n"
+           "  --settings-page N       open it on page N (1 first)\n"
            "  --help                  this text\n"
            "Options override the section [Torvane] of the configuration file.\n";
 }

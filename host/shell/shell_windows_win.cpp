@@ -117,6 +117,17 @@ void RequestStop(Shell& s, int exitCode) {
 
 void ShowShellMenu(Shell& s, HWND owner) {
     HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < s.plugins.size(); ++i) {
+        const LoadedPlugin& plugin = *s.plugins[i];
+        if (plugin.settingsRows > 0) {
+            const std::string text =
+                "Настройки " + (plugin.name.empty() ? plugin.identifier : plugin.name);
+            AppendMenuA(menu, MF_STRING, kMenuSettings + i, text.c_str());
+        }
+    }
+    if (GetMenuItemCount(menu) > 0) {
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    }
     AppendMenuA(menu, MF_STRING, kMenuExit, "Выход из Torvane");
     POINT at;
     GetCursorPos(&at);
@@ -128,6 +139,10 @@ void ShowShellMenu(Shell& s, HWND owner) {
     if (command == kMenuExit) {
         hostlog::Line("shell exit chosen from the menu");
         PostMessageA(s.host, WM_CLOSE, 0, 0);
+    } else if (command >= kMenuSettings && command - kMenuSettings < s.plugins.size()) {
+        LoadedPlugin& plugin = *s.plugins[command - kMenuSettings];
+        hostlog::Line("shell settings of %s chosen from the menu", plugin.identifier.c_str());
+        OpenSettingsWindow(s, plugin, 0);
     }
 }
 

@@ -1,6 +1,8 @@
 // The host log's one file. Each line goes out in a single WriteFile under a
 // lock, so lines of several threads never mix; nothing is buffered, so a
-// reader sees every line as soon as it is written.
+// reader sees every line as soon as it is written. Callers hand over texts in
+// the system's code page; the file is UTF-8, for the terminals and editors
+// authors read it with.
 #include "host_log.h"
 
 #include <cstring>
@@ -9,6 +11,29 @@ namespace {
 
 SRWLOCK logLock = SRWLOCK_INIT;
 HANDLE logFile = INVALID_HANDLE_VALUE;
+
+// A text of the system's code page in UTF-8; kept as it is when it does not
+// convert, so nothing of an event is lost.
+std::string Utf8Of(const std::string& text) {
+    if (text.empty()) {
+        return text;
+    }
+    const int size = static_cast<int>(text.size());
+    const int wide = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+    if (wide <= 0) {
+        return text;
+    }
+    std::wstring buffer(static_cast<size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), size, buffer.data(), wide);
+    const int narrow =
+        WideCharToMultiByte(CP_UTF8, 0, buffer.data(), wide, nullptr, 0, nullptr, nullptr);
+    if (narrow <= 0) {
+        return text;
+    }
+    std::string out(static_cast<size_t>(narrow), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, buffer.data(), wide, out.data(), narrow, nullptr, nullptr);
+    return out;
+}
 
 } // namespace
 
@@ -58,7 +83,7 @@ ST_API void __stdcall HostLogWrite(const char* line) {
             default: text += *p;
         }
     }
-    text += "\r\n";
+    text = Utf8Of(text) + "\r\n";
     AcquireSRWLockExclusive(&logLock);
     if (logFile != INVALID_HANDLE_VALUE) {
         DWORD written = 0;

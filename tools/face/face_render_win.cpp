@@ -14,6 +14,7 @@
 #include "config/font_port_win.h"
 #include "config/skin_pictures.h"
 #include "face/skin_folder_ports_win.h"
+#include "face/tool_clock_load_win.h"
 #include "st_api.h"
 #include "host_types.h"
 #include "frame/layering.h"
@@ -29,88 +30,6 @@
 namespace tools {
 
 namespace {
-
-class NoteMessages final : public tw::MessagePort {
-public:
-    explicit NoteMessages(std::vector<std::string>& notes) : notes_(notes) {}
-    void ShowPluginMessage(const char* text) override {
-        notes_.push_back(std::string("the clock would show the message \"") + text + "\"");
-    }
-
-private:
-    std::vector<std::string>& notes_;
-};
-
-// The loader stores what the smart search settles on and its corrections:
-// it works on a copy, so the author's file stays as it is.
-class ScratchCopy {
-public:
-    ~ScratchCopy() {
-        if (!path_.empty()) {
-            SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(path_.c_str());
-        }
-    }
-    bool Make(const std::string& from) {
-        char folder[MAX_PATH];
-        char name[MAX_PATH];
-        const DWORD n = GetTempPathA(sizeof folder, folder);
-        if (n == 0 || n >= sizeof folder || GetTempFileNameA(folder, "twf", 0, name) == 0)
-            return false;
-        path_ = name;
-        return CopyFileA(from.c_str(), name, FALSE) &&
-               SetFileAttributesA(name, FILE_ATTRIBUTE_NORMAL);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-// The shell's own settings record, from the section the shell reads.
-tw::HostSettingsRecord ShellSettingsOf(const std::string& configPath) {
-    shell::ShellOptions options;
-    options.configPath = configPath;
-    shell::ReadShellSettings(options);
-    tw::HostSettingsRecord record{};
-    const std::size_t length = std::min(options.watchedText.size(), sizeof record.watchedText - 1);
-    std::memcpy(record.watchedText, options.watchedText.data(), length);
-    record.defaultFont = options.defaultFont;
-    record.defaultFont.handle = nullptr;
-    record.taskbarThicknessA = options.taskbarThickness;
-    record.taskbarThicknessB = 1;
-    record.taskbarEdge = options.taskbarEdge;
-    return record;
-}
-
-bool HasClockSection(const host::ConfigSource& source, bool& readable) {
-    tw::CfgHandle context{};
-    readable = OpenCFGr(reinterpret_cast<tw::HostValue>(&source), &context) != FALSE;
-    if (!readable)
-        return false;
-    const bool found = FindSection(tw::kPluginName, FALSE, &context) != FALSE;
-    CloseCFGr(&context);
-    return found;
-}
-
-// The loader gives up on a skin without a main picture and digits: the
-// clock then shows a plain text face of its own, not the author's.
-std::string NothingToDrawWith(const tw::ClockConfig& c) {
-    auto named = [](const char* key, const char* name) {
-        return "\"" + std::string(key) + "\" " +
-               (*name != '\0' ? "(\"" + std::string(name) + "\") could not be loaded"
-                              : "is not set");
-    };
-    return "the skin has no picture to draw the time with: " + named("Main Skin", c.mainSkin) +
-           ", and " + named("Number 0 Skin", c.numberSkin[0]) +
-           "; the clock would show its plain text face instead";
-}
-
-std::string MissingNote(const MissingPicture& m) {
-    return "picture \"" + m.name + "\" " +
-           (m.exists ? "could not be read (" + m.resolved + " is no picture the shell can read)"
-                     : "was not found (looked for " + m.resolved + ")");
-}
 
 // The window's shape on the region path, top row first; empty when the
 // window keeps its rectangle.
@@ -128,14 +47,6 @@ std::vector<bool> RegionShape(tw::GdiLedger& ledger, const tw::HostPicture& p, b
     return inside;
 }
 
-void FreeSkinSet(tw::SkinSet& skins, tw::StretchCache& stretch) {
-    tw::ReleaseStretchCache(stretch);
-    tw::ForEachSkinPicture(skins, [](tw::HostPicture& p) {
-        if (p.bitmap != nullptr || p.hostData != 0)
-            FreePicture(&p);
-    });
-}
-
 const char* PathName(tw::OutputPath path) {
     switch (path) {
         case tw::OutputPath::Layered: return "a layered window with per-pixel alpha";
@@ -150,59 +61,29 @@ const char* PathName(tw::OutputPath path) {
 
 FaceResult RenderFace(const FaceRequest& request) {
     FaceResult result;
-    const DWORD attributes = GetFileAttributesA(request.configPath.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        result.error = "there is no configuration file " + request.configPath;
-        return result;
-    }
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        result.error = request.configPath + " is a folder, not a configuration file";
-        return result;
-    }
-    ScratchCopy scratch;
-    if (!scratch.Make(request.configPath)) {
-        result.error = "the configuration file " + request.configPath + " could not be read";
-        return result;
-    }
-    host::ConfigSource source{};
-    std::strncpy(source.path, scratch.Path().c_str(), sizeof source.path - 1);
-    bool readable = false;
-    if (!HasClockSection(source, readable)) {
-        result.error =
-            readable ? request.configPath + " has no section [" + std::string(tw::kPluginName) +
-                           "]: there is no clock configuration in it"
-                     : "the configuration file " + request.configPath + " could not be read";
-        return result;
-    }
-
-    // The records are large: on the heap, as the plugin keeps them.
-    auto c = std::make_unique<tw::ClockConfig>();
-    auto skins = std::make_unique<tw::SkinSet>();
-    auto alarms = std::make_unique<tw::AlarmList>();
-    tw::HostSettingsRecord settings = ShellSettingsOf(request.configPath);
     tw::GdiLedger ledger;
     tw::SystemLocale locale;
-    FolderPicturePort pictures(request.pictureFolder);
-    {
-        tw::HostConfigPort cfg(reinterpret_cast<tw::HostValue>(&source));
-        FolderFilePort files(request.pictureFolder);
-        tw::HostFontPort fonts;
-        NoteMessages messages(result.notes);
-        tw::GdiTextRasterizer measure(ledger);
-        // The face is sized as at a start at this moment.
-        tw::FaceTextSample sample{measure, locale, request.moment};
-        tw::LoadServices services{cfg, messages, &settings, files, pictures, fonts, &sample};
-        tw::LoadClockConfig(*c, *skins, *alarms, services);
+    LoadedClock loaded;
+    LoadClockForTool({request.configPath, request.pictureFolder, request.moment}, ledger, locale,
+                     loaded);
+    if (!loaded.error.empty()) {
+        result.error = loaded.error;
+        return result;
     }
-    for (const MissingPicture& m : pictures.Missing())
+    for (const std::string& message : loaded.messages)
+        result.notes.push_back("the clock would show the message \"" + message + "\"");
+    for (const MissingPicture& m : loaded.missing)
         result.notes.push_back(MissingNote(m));
+    tw::ClockConfig* c = loaded.config.get();
+    tw::SkinSet* skins = loaded.skins.get();
+    tw::AlarmList* alarms = loaded.alarms.get();
 
+    // Released before the pictures it copies.
     tw::StretchCache stretch;
     struct Cleanup {
-        tw::SkinSet& skins;
         tw::StretchCache& stretch;
-        ~Cleanup() { FreeSkinSet(skins, stretch); }
-    } cleanup{*skins, stretch};
+        ~Cleanup() { tw::ReleaseStretchCache(stretch); }
+    } cleanup{stretch};
 
     if (c->fallbackLook) {
         result.error = NothingToDrawWith(*c);

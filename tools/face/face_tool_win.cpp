@@ -9,9 +9,13 @@
 
 #include "face/face_render_win.h"
 #include "face/png_file_win.h"
+#include "face/tool_clock_load_win.h"
 #include "support/moment.h"
 
 namespace {
+
+using tools::FolderPath;
+using tools::Utf8Of;
 
 int Usage() {
     std::fprintf(
@@ -28,20 +32,6 @@ int Usage() {
         "  --frame   the frame of the decorative animation, 0-9 (default 0)\n"
         "  Exit code 0: written; 1: the face could not be rendered or written; 2: wrong usage.\n");
     return 2;
-}
-
-// The clock's texts are CP1251; the terminal speaks UTF-8.
-std::string Utf8Of(const std::string& text) {
-    if (text.empty())
-        return text;
-    const int n =
-        MultiByteToWideChar(1251, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(1251, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
-    const int m = WideCharToMultiByte(CP_UTF8, 0, wide.data(), n, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(m), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), n, out.data(), m, nullptr, nullptr);
-    return out;
 }
 
 // Line breaks of a message as blanks, of the text time as the format writes them.
@@ -61,19 +51,6 @@ std::string OneLine(const std::string& text, const char* lineBreak) {
 int Fail(const std::string& text) {
     std::fprintf(stderr, "face: %s\n", Utf8Of(text).c_str());
     return 1;
-}
-
-// The full path of a folder, with a trailing backslash; "" when it has none.
-std::string FolderPath(const std::string& path, bool ofFile) {
-    char full[MAX_PATH];
-    char* name = nullptr;
-    const DWORD n = GetFullPathNameA(path.c_str(), sizeof full, full, &name);
-    if (n == 0 || n >= sizeof full)
-        return "";
-    std::string folder = ofFile && name != nullptr ? std::string(full, name) : std::string(full);
-    if (folder.empty() || folder.back() != '\\')
-        folder += '\\';
-    return folder;
 }
 
 } // namespace

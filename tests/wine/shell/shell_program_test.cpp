@@ -8,6 +8,7 @@ namespace {
 
 using shelltest::BinFile;
 using shelltest::LogFind;
+using shelltest::RunProgram;
 
 // "1.9.2.0", or "none" without version information.
 std::string FileVersion(const std::string& path) {
@@ -49,27 +50,6 @@ TEST(ShellProgram, EachBuildCarriesItsVersion) {
     for (const Case& c : cases) {
         EXPECT_EQ(FileVersion(c.path), c.version) << c.path;
     }
-}
-
-// Runs a program with a command line; its exit code, or -1.
-int RunProgram(const std::string& program, const std::string& arguments, DWORD timeoutMs = 60000) {
-    std::string command = "\"" + program + "\" " + arguments;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process)) {
-        return -1;
-    }
-    DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(process.hProcess, &code);
-    } else {
-        TerminateProcess(process.hProcess, 99);
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return static_cast<int>(code);
 }
 
 std::string Quoted(const std::string& path) {

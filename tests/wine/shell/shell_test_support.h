@@ -54,6 +54,9 @@ private:
     FakeMessageBoxFunction messageBox_ = nullptr;
 };
 
+// Runs a program with a command line; its exit code, or -1.
+int RunProgram(const std::string& program, const std::string& arguments, DWORD timeoutMs = 60000);
+
 // The log's lines without their time and thread.
 std::vector<std::string> LogLines(const std::string& path);
 // The lines that hold `text`.

@@ -42,9 +42,45 @@ int FakePlugin::ShowMessageBox(const char* text, const char* caption, UINT style
     return messageBox_ != nullptr ? messageBox_(text, caption, style) : -1;
 }
 
+int RunProgram(const std::string& program, const std::string& arguments, DWORD timeoutMs) {
+    std::string command = "\"" + program + "\" " + arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+        return -1;
+    }
+    DWORD code = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(process.hProcess, &code);
+    } else {
+        TerminateProcess(process.hProcess, 99);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+
+// The log is UTF-8; our literals are CP1251.
+std::string FromUtf8(const std::string& text) {
+    const int wide =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring buffer(static_cast<size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), buffer.data(),
+                        wide);
+    const int narrow =
+        WideCharToMultiByte(CP_ACP, 0, buffer.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(narrow), '\0');
+    WideCharToMultiByte(CP_ACP, 0, buffer.data(), wide, out.data(), narrow, nullptr, nullptr);
+    return out;
+}
+
 std::vector<std::string> LogLines(const std::string& path) {
     std::vector<std::string> lines;
-    const auto bytes = harness::ReadFileBytes(path);
+    const auto utf8 = harness::ReadFileBytes(path);
+    const std::optional<std::string> bytes =
+        utf8 ? std::optional<std::string>(FromUtf8(*utf8)) : std::nullopt;
     if (!bytes) {
         return lines;
     }
