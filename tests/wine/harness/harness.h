@@ -188,6 +188,14 @@ std::vector<Capture> ListCaptures(); // in the order the device was opened
 void ClearCaptures();                // deletes every capture
 std::vector<uint8_t> ReadCapture(const Capture& capture);
 
+// The 16-bit samples of these bytes without the zero ones. When the machine is busy, Wine fills
+// an underrun of the sound device with silence, so a capture may hold zeros that were never
+// played; every other sample is there, in order.
+std::vector<int16_t> SoundingSamples(const void* bytes, size_t size);
+
+// The capture holds exactly these 16-bit samples (as bytes), but for inserted silence.
+testing::AssertionResult CaptureHolds(const Capture& capture, const std::string& samples);
+
 // Pumps this thread's messages until there are at least `count` captures and none has changed
 // for quietMs; false on time-out. Playback runs about four times faster than real time.
 bool WaitCapturesSettled(size_t count, DWORD timeoutMs, DWORD quietMs = 300);

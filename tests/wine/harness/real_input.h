@@ -20,6 +20,10 @@ namespace harness {
 // cursor stands there afterwards.
 bool MoveCursorTo(int x, int y);
 
+// Shift goes down or up at once, on the display itself; the thread's own key state follows
+// once it has pumped its messages.
+void SendShift(bool down);
+
 class InputScript {
 public:
     InputScript() = default;

@@ -1,5 +1,7 @@
 #include "real_input.h"
 
+#include <string>
+
 namespace harness {
 
 namespace {
@@ -43,6 +45,33 @@ bool MoveCursorTo(int x, int y) {
         Sleep(10);
     }
     return false;
+}
+
+// Wine takes the modifier keys' state from the X server with every pointer event, so a Shift
+// that only Wine knows of is forgotten as soon as the cursor enters a window: Shift goes down
+// on the X display itself (XTest through xdotool, a program of the host system), and Wine
+// hears of it as of any key.
+bool RunHostCommand(const char* commandLine) {
+    std::string line = commandLine;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA("Z:\\usr\\bin\\xdotool", line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process))
+        return false;
+    WaitForSingleObject(process.hProcess, 5000);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code == 0;
+}
+
+void SendShift(bool down) {
+    RunHostCommand(down ? "xdotool keydown shift" : "xdotool keyup shift");
+    // Wine reads the key from the display; wait until it has.
+    for (int i = 0; i < 100 && ((GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0) != down; ++i)
+        Sleep(5);
 }
 
 InputScript::~InputScript() {
@@ -126,7 +155,12 @@ void InputScript::Run() {
                 }
                 break;
             }
-            case Step::Input: SendInput(1, &s.input, sizeof s.input); break;
+            case Step::Input:
+                if (s.input.type == INPUT_KEYBOARD && s.input.ki.wVk == VK_SHIFT)
+                    SendShift((s.input.ki.dwFlags & KEYEVENTF_KEYUP) == 0);
+                else
+                    SendInput(1, &s.input, sizeof s.input);
+                break;
             case Step::Wait: Sleep(s.ms); break;
         }
         Sleep(stepMs);

@@ -103,6 +103,28 @@ void ClearCaptures() {
         DeleteFileA(c.path.c_str());
 }
 
+std::vector<int16_t> SoundingSamples(const void* bytes, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(bytes);
+    std::vector<int16_t> samples;
+    for (size_t i = 0; i + 1 < size; i += 2) {
+        const auto s = static_cast<int16_t>(p[i] | p[i + 1] << 8);
+        if (s != 0)
+            samples.push_back(s);
+    }
+    return samples;
+}
+
+testing::AssertionResult CaptureHolds(const Capture& capture, const std::string& samples) {
+    const std::vector<uint8_t> played = ReadCapture(capture);
+    if (samples.empty())
+        return testing::AssertionFailure() << "nothing to compare with";
+    if (played.size() < samples.size() || SoundingSamples(played.data(), played.size()) !=
+                                              SoundingSamples(samples.data(), samples.size()))
+        return testing::AssertionFailure() << capture.name << ": " << played.size()
+                                           << " bytes played, " << samples.size() << " expected";
+    return testing::AssertionSuccess();
+}
+
 std::vector<uint8_t> ReadCapture(const Capture& capture) {
     const std::optional<std::string> bytes = ReadFileBytes(capture.path);
     if (!bytes)

@@ -62,32 +62,6 @@ std::string StoredSamples(const std::string& wav) {
     return {};
 }
 
-// The 16-bit samples without the zero ones. When the machine is busy, Wine fills an underrun
-// of the sound device with silence, so a capture may hold zeros that were never played; every
-// other sample must be there, in order.
-std::vector<int16_t> Sounding(const std::string& bytes) {
-    std::vector<int16_t> samples;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const int16_t s = int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8);
-        if (s != 0)
-            samples.push_back(s);
-    }
-    return samples;
-}
-
-// What reached the device, as the stored samples: exactly, but for inserted silence.
-::testing::AssertionResult PlayedExactly(const harness::Capture& capture,
-                                         const std::string& stored) {
-    const std::vector<uint8_t> bytes = harness::ReadCapture(capture);
-    const std::string played(bytes.begin(), bytes.end());
-    if (stored.empty())
-        return ::testing::AssertionFailure() << "nothing stored";
-    if (played.size() < stored.size() || Sounding(played) != Sounding(stored))
-        return ::testing::AssertionFailure()
-               << played.size() << " bytes played, " << stored.size() << " stored";
-    return ::testing::AssertionSuccess();
-}
-
 std::string String(HMODULE module, UINT id) {
     char text[262] = {};
     const int n = LoadStringA(module, id, text, sizeof text);
@@ -160,7 +134,8 @@ TEST_F(VoicePacks, BundledOnesHoldTheirWordsIconAndTexts) {
         // One word through the sound device: exactly the samples the pack holds.
         const std::vector<harness::Capture> captures = Play(pack.module, "TI");
         ASSERT_EQ(captures.size(), 1u) << p.file;
-        EXPECT_TRUE(PlayedExactly(captures[0], StoredSamples(Resource(pack.module, "TI", "WAVE"))))
+        EXPECT_TRUE(
+            harness::CaptureHolds(captures[0], StoredSamples(Resource(pack.module, "TI", "WAVE"))))
             << p.file;
     }
 }
@@ -180,7 +155,7 @@ TEST_F(VoicePacks, AWordPlaysExactlyTheSamplesRecorded) {
     EXPECT_EQ(captures[0].rate, 11025);
     EXPECT_EQ(captures[0].channels, 1);
     EXPECT_EQ(captures[0].bits, 16);
-    EXPECT_TRUE(PlayedExactly(captures[0], samples));
+    EXPECT_TRUE(harness::CaptureHolds(captures[0], samples));
 
     // 1h.wav was 0.5 s of 22050 Hz 8-bit stereo: stored, and played, as 11025 Hz mono 16-bit.
     captures = Play(pack.module, "1H");
@@ -189,7 +164,7 @@ TEST_F(VoicePacks, AWordPlaysExactlyTheSamplesRecorded) {
     EXPECT_EQ(captures[0].channels, 1);
     const std::string converted = StoredSamples(Resource(pack.module, "1H", "WAVE"));
     EXPECT_EQ(converted.size(), 2u * 5513);
-    EXPECT_TRUE(PlayedExactly(captures[0], converted));
+    EXPECT_TRUE(harness::CaptureHolds(captures[0], converted));
 }
 
 TEST_F(VoicePacks, TextsAndFlagAreWhatTheAuthorGave) {

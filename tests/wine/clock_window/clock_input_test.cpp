@@ -1,0 +1,239 @@
+// The clock under the user's own mouse and keyboard, sent through the system's input path:
+// dragging and the lock modes, hover hiding, the ghost lock, and what counts as a click.
+#include <gtest/gtest.h>
+
+#include "clock_window_rig.h"
+#include "import_ledger.h"
+#include "real_input.h"
+
+namespace clocktest {
+namespace {
+
+using harness::InputScript;
+
+TEST(ClockDrag, AnUnlockedClockMovesAndItsCornerIsWrittenOnceAtTheEnd) {
+    FaceConfig face;
+    harness::PluginRun run(face.Text(1, 0));
+    ParkCursor();
+    ASSERT_TRUE(run.Start());
+    ASSERT_NE(run.Clock(), nullptr);
+    harness::PumpFor(300);
+    const RECT before = run.ClockRect();
+    const POINT from = Centre(before);
+    InputScript drag;
+    drag.MoveTo(from.x, from.y).Press().MoveTo(from.x + 60, from.y + 40, 6).Release();
+    ASSERT_TRUE(RunInput(drag));
+    const RECT after = run.ClockRect();
+    EXPECT_EQ(after.left, before.left + 60);
+    EXPECT_EQ(after.top, before.top + 40);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"XPos", std::to_string(after.left)}, {"YPos", std::to_string(after.top)}};
+    EXPECT_EQ(PositionWrites(run.logPath), expected);
+    run.Stop();
+    const auto section = harness::ReadSection(run.configPath, "Tickwell");
+    ASSERT_TRUE(section.has_value());
+    EXPECT_EQ(section->at("XPos"), std::to_string(after.left));
+    EXPECT_EQ(section->at("YPos"), std::to_string(after.top));
+}
+
+TEST(ClockDrag, ALockedClockStaysAndWritesNothing) {
+    for (int lock : {1, 3}) {
+        FaceConfig face;
+        harness::PluginRun run(face.Text(1, lock));
+        ParkCursor();
+        ASSERT_TRUE(run.Start());
+        harness::PumpFor(300);
+        const RECT before = run.ClockRect();
+        const POINT from = Centre(before);
+        InputScript drag;
+        drag.MoveTo(from.x, from.y).Press().MoveTo(from.x + 60, from.y + 40, 6).Release();
+        ASSERT_TRUE(RunInput(drag));
+        const RECT after = run.ClockRect();
+        EXPECT_EQ(after.left, before.left) << "lock " << lock;
+        EXPECT_EQ(after.top, before.top) << "lock " << lock;
+        EXPECT_TRUE(PositionWrites(run.logPath).empty()) << "lock " << lock;
+    }
+}
+
+TEST(ClockHover, HidesWhileTheCursorIsOverItUnlessShiftIsHeld) {
+    FaceConfig face;
+    harness::PluginRun run(face.Text(1, 2));
+    ParkCursor();
+    ASSERT_TRUE(run.Start());
+    HWND clock = run.Clock();
+    ASSERT_NE(clock, nullptr);
+    harness::PumpFor(300);
+    const RECT place = run.ClockRect();
+    const POINT over = Centre(place);
+
+    ASSERT_TRUE(harness::MoveCursorTo(over.x, over.y));
+    EXPECT_GE(MsUntil([&] { return !IsWindowVisible(clock); }, 2000), 0) << "not hidden";
+    // Back once the cursor has left where the clock was: the hover test runs every 400 ms.
+    ASSERT_TRUE(harness::MoveCursorTo(place.right + 40, place.bottom + 40));
+    const int back = MsUntil([&] { return IsWindowVisible(clock) != FALSE; }, 3000);
+    EXPECT_GE(back, 0) << "not shown again";
+    std::printf("the clock was back %d ms after the cursor left\n", back);
+    EXPECT_LE(back, 1000);
+
+    // Shift held while entering keeps it.
+    KeyboardToTheShell(run.Shell());
+    InputScript shifted;
+    shifted.ShiftDown().MoveTo(over.x, over.y, 4).Wait(900);
+    ASSERT_TRUE(RunInput(shifted));
+    EXPECT_TRUE(IsWindowVisible(clock));
+    InputScript release;
+    release.ShiftUp().MoveTo(20, 20);
+    ASSERT_TRUE(RunInput(release));
+}
+
+// A window of the test's own below the clock, counting the presses that reach it.
+struct Beneath {
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_LBUTTONDOWN)
+            ++presses;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    static inline int presses = 0;
+    HWND window = nullptr;
+
+    explicit Beneath(const RECT& r) {
+        WNDCLASSA c{};
+        c.lpfnWndProc = Proc;
+        c.hInstance = GetModuleHandleA(nullptr);
+        c.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+        c.lpszClassName = "TwBeneath";
+        RegisterClassA(&c);
+        window = CreateWindowExA(WS_EX_TOOLWINDOW, "TwBeneath", "", WS_POPUP | WS_VISIBLE,
+                                 r.left - 20, r.top - 20, r.right - r.left + 40,
+                                 r.bottom - r.top + 40, nullptr, nullptr, c.hInstance, nullptr);
+        presses = 0;
+    }
+    ~Beneath() {
+        DestroyWindow(window);
+        UnregisterClassA("TwBeneath", GetModuleHandleA(nullptr));
+    }
+};
+
+bool ClickThrough(HWND clock) {
+    return (GetWindowLongA(clock, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
+}
+
+TEST(ClockGhost, ClicksFallThroughUntilShiftIsHeldOverIt) {
+    FaceConfig face;
+    harness::PluginRun run(face.Text(1, 3));
+    ParkCursor();
+    ASSERT_TRUE(run.Start());
+    HWND clock = run.Clock();
+    ASSERT_NE(clock, nullptr);
+    harness::PumpFor(300);
+    const RECT place = run.ClockRect();
+    Beneath beneath(place);
+    SetWindowPos(beneath.window, clock, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    harness::PumpFor(200);
+    ASSERT_TRUE(ClickThrough(clock));
+    const POINT over = Centre(place);
+
+    InputScript click;
+    click.MoveTo(over.x, over.y).Press().Release();
+    ASSERT_TRUE(RunInput(click));
+    EXPECT_EQ(Beneath::presses, 1) << "the click did not reach the window beneath";
+
+    KeyboardToTheShell(run.Shell());
+    InputScript hold;
+    hold.ShiftDown().MoveTo(over.x + 2, over.y + 1);
+    ASSERT_TRUE(RunInput(hold));
+    const int solid = MsUntil([&] { return !ClickThrough(clock); }, 2000);
+    std::printf("the ghost clock took the mouse %d ms after Shift\n", solid);
+    EXPECT_GE(solid, 0);
+    EXPECT_LE(solid, 600);
+    InputScript shiftedClick;
+    shiftedClick.Press().Release();
+    ASSERT_TRUE(RunInput(shiftedClick));
+    EXPECT_EQ(Beneath::presses, 1) << "the clock did not take the click with Shift held";
+
+    InputScript letGo;
+    letGo.ShiftUp();
+    ASSERT_TRUE(RunInput(letGo));
+    const int through = MsUntil([&] { return ClickThrough(clock); }, 2000);
+    std::printf("and gave it back %d ms after Shift was released\n", through);
+    EXPECT_GE(through, 0);
+    EXPECT_LE(through, 600);
+    ParkCursor();
+}
+
+// Successful SetTimer calls of the plugin with this id so far.
+int TimersSet(const frametest::ImportLedger& ledger, UINT_PTR id) {
+    int n = 0;
+    for (const auto& timer : ledger.Timers())
+        n += timer.second == id ? 1 : 0;
+    return n;
+}
+
+TEST(ClockClicks, InTheTaskbarAPressIsNoClickAndAReleaseIs) {
+    HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+    ASSERT_NE(module, nullptr);
+    {
+        frametest::ImportLedger ledger(module);
+        FaceConfig face;
+        harness::PluginRun run(face.Text(3, 0));
+        ParkCursor();
+        ASSERT_TRUE(run.Start());
+        HWND clock = run.Clock();
+        ASSERT_NE(clock, nullptr);
+        harness::PumpFor(300);
+        const POINT over = Centre(run.ClockRect());
+        InputScript press;
+        press.MoveTo(over.x, over.y).Press();
+        ASSERT_TRUE(RunInput(press));
+        EXPECT_EQ(TimersSet(ledger, kTimerClick), 0) << "a press counted as a click";
+        InputScript release;
+        release.Release();
+        ASSERT_TRUE(RunInput(release));
+        EXPECT_EQ(TimersSet(ledger, kTimerClick), 1) << "the release did not count";
+        // Not moved by the press either.
+        EXPECT_EQ(PositionWrites(run.logPath).size(), 0u);
+        ParkCursor();
+    }
+    FreeLibrary(module);
+}
+
+TEST(ClockClicks, APopupCountsThePressWhereItCanBeDraggedAndTheReleaseWhereLocked) {
+    const struct {
+        int lock;
+        int timers; // TIMER_CLICK started by one press and release
+    } cases[] = {{0, 1}, {1, 1}};
+    for (const auto& c : cases) {
+        HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+        ASSERT_NE(module, nullptr);
+        {
+            frametest::ImportLedger ledger(module);
+            FaceConfig face;
+            harness::PluginRun run(face.Text(1, c.lock));
+            ParkCursor();
+            ASSERT_TRUE(run.Start());
+            harness::PumpFor(300);
+            const POINT over = Centre(run.ClockRect());
+            InputScript click;
+            click.MoveTo(over.x, over.y).Press().Release();
+            ASSERT_TRUE(RunInput(click));
+            EXPECT_EQ(TimersSet(ledger, kTimerClick), c.timers) << "lock " << c.lock;
+            ParkCursor();
+        }
+        FreeLibrary(module);
+    }
+}
+
+TEST(ClockWindow, WmCloseLeavesTheClockStanding) {
+    FaceConfig face;
+    harness::PluginRun run(face.Text(1, 0));
+    ASSERT_TRUE(run.Start());
+    HWND clock = run.Clock();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(SendMessageA(clock, WM_CLOSE, 0, 0), 0);
+    harness::PumpFor(200);
+    EXPECT_TRUE(IsWindow(clock));
+    EXPECT_TRUE(IsWindowVisible(clock));
+}
+
+} // namespace
+} // namespace clocktest
