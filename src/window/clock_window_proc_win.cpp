@@ -137,8 +137,6 @@ void GhostTest(PluginState& s, HWND window) {
     else
         style |= WS_EX_TRANSPARENT;
     SetWindowLongA(window, GWL_EXSTYLE, style);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window, nullptr, FALSE);
 }
 

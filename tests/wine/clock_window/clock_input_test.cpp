@@ -86,31 +86,23 @@ TEST(ClockHover, HidesWhileTheCursorIsOverItUnlessShiftIsHeld) {
     ASSERT_TRUE(RunInput(release));
 }
 
-// A window of the test's own below the clock, counting the presses that reach it.
-struct Beneath {
+// The shell's desktop beneath the clock, counting the presses that reach it.
+struct DesktopPresses {
+    static inline WNDPROC original = nullptr;
+    static inline int presses = 0;
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_LBUTTONDOWN)
             ++presses;
-        return DefWindowProcA(window, message, wParam, lParam);
+        return CallWindowProcA(original, window, message, wParam, lParam);
     }
-    static inline int presses = 0;
-    HWND window = nullptr;
-
-    explicit Beneath(const RECT& r) {
-        WNDCLASSA c{};
-        c.lpfnWndProc = Proc;
-        c.hInstance = GetModuleHandleA(nullptr);
-        c.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-        c.lpszClassName = "TwBeneath";
-        RegisterClassA(&c);
-        window = CreateWindowExA(WS_EX_TOOLWINDOW, "TwBeneath", "", WS_POPUP | WS_VISIBLE,
-                                 r.left - 20, r.top - 20, r.right - r.left + 40,
-                                 r.bottom - r.top + 40, nullptr, nullptr, c.hInstance, nullptr);
+    HWND desktop;
+    explicit DesktopPresses(HWND d) : desktop(d) {
         presses = 0;
+        original = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(desktop, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
     }
-    ~Beneath() {
-        DestroyWindow(window);
-        UnregisterClassA("TwBeneath", GetModuleHandleA(nullptr));
+    ~DesktopPresses() {
+        SetWindowLongPtrA(desktop, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
     }
 };
 
@@ -118,7 +110,7 @@ bool ClickThrough(HWND clock) {
     return (GetWindowLongA(clock, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
 }
 
-TEST(ClockGhost, ClicksFallThroughUntilShiftIsHeldOverIt) {
+TEST(ClockGhost, ClicksFallThroughToTheDesktopUntilShiftIsHeldOverIt) {
     FaceConfig face;
     harness::PluginRun run(face.Text(1, 3));
     ParkCursor();
@@ -126,17 +118,14 @@ TEST(ClockGhost, ClicksFallThroughUntilShiftIsHeldOverIt) {
     HWND clock = run.Clock();
     ASSERT_NE(clock, nullptr);
     harness::PumpFor(300);
-    const RECT place = run.ClockRect();
-    Beneath beneath(place);
-    SetWindowPos(beneath.window, clock, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    harness::PumpFor(200);
     ASSERT_TRUE(ClickThrough(clock));
-    const POINT over = Centre(place);
+    DesktopPresses desktop(shell::DesktopWindow(run.Shell()));
+    const POINT over = Centre(run.ClockRect());
 
     InputScript click;
     click.MoveTo(over.x, over.y).Press().Release();
     ASSERT_TRUE(RunInput(click));
-    EXPECT_EQ(Beneath::presses, 1) << "the click did not reach the window beneath";
+    EXPECT_EQ(DesktopPresses::presses, 1) << "the click did not reach the desktop beneath";
 
     KeyboardToTheShell(run.Shell());
     InputScript hold;
@@ -149,7 +138,7 @@ TEST(ClockGhost, ClicksFallThroughUntilShiftIsHeldOverIt) {
     InputScript shiftedClick;
     shiftedClick.Press().Release();
     ASSERT_TRUE(RunInput(shiftedClick));
-    EXPECT_EQ(Beneath::presses, 1) << "the clock did not take the click with Shift held";
+    EXPECT_EQ(DesktopPresses::presses, 1) << "the clock did not take the click with Shift held";
 
     InputScript letGo;
     letGo.ShiftUp();
@@ -158,6 +147,10 @@ TEST(ClockGhost, ClicksFallThroughUntilShiftIsHeldOverIt) {
     std::printf("and gave it back %d ms after Shift was released\n", through);
     EXPECT_GE(through, 0);
     EXPECT_LE(through, 600);
+    InputScript again;
+    again.Press().Release();
+    ASSERT_TRUE(RunInput(again));
+    EXPECT_EQ(DesktopPresses::presses, 2) << "the click did not fall through again";
     ParkCursor();
 }
 
