@@ -52,13 +52,10 @@ HWND FullScreenApplication() {
 TEST(ClockFullScreen, SinksInEveryModeAndOnlyOnTopComesBack) {
     for (int mode : {0, 1, 2, 3}) {
         SCOPED_TRACE("Clock Z-Order " + std::to_string(mode));
-        FaceConfig face;
-        harness::PluginRun run(face.Text(mode, 1));
-        ASSERT_TRUE(run.Start());
-        HWND clock = run.Clock();
+        ClockRun run(mode, 1);
+        HWND clock = run.StartClock();
         ASSERT_NE(clock, nullptr);
         HWND desktop = shell::DesktopWindow(run.Shell());
-        harness::PumpFor(300);
         EXPECT_TRUE(Logged(run.logPath, "appbar new window="));
         EXPECT_EQ(Topmost(clock), mode == 2);
 

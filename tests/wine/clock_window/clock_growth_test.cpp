@@ -37,13 +37,9 @@ protected:
 TEST_F(LedgerRun, TenThousandTicksAndAThousandHoverAndGhostCyclesLeaveTheCountsAsTheyWere) {
     for (int lock : {2, 3}) {
         SCOPED_TRACE("Lock Mode " + std::to_string(lock));
-        FaceConfig face;
-        harness::PluginRun run(face.Text(1, lock));
-        ParkCursor();
-        ASSERT_TRUE(run.Start());
-        HWND clock = run.Clock();
+        ClockRun run(1, lock);
+        HWND clock = run.StartClock();
         ASSERT_NE(clock, nullptr);
-        harness::PumpFor(300);
         const RECT place = run.ClockRect();
         const POINT over = Centre(place);
         const size_t live = Held(*ledger_);
@@ -88,13 +84,9 @@ TEST_F(LedgerRun, AStopWithAHoverClickOrGhostTimerRunningLeavesNothing) {
     } cases[] = {{"hover", 2, kTimerHover}, {"click", 1, kTimerClick}, {"ghost", 3, kTimerGhost}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FaceConfig face;
-        harness::PluginRun run(face.Text(1, c.lock));
-        ParkCursor();
-        ASSERT_TRUE(run.Start());
-        HWND clock = run.Clock();
+        ClockRun run(1, c.lock);
+        HWND clock = run.StartClock();
         ASSERT_NE(clock, nullptr);
-        harness::PumpFor(300);
         const POINT over = Centre(run.ClockRect());
         harness::MoveCursorTo(over.x, over.y);
         if (c.timer == kTimerHover)

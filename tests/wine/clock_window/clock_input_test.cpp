@@ -12,12 +12,8 @@ namespace {
 using harness::InputScript;
 
 TEST(ClockDrag, AnUnlockedClockMovesAndItsCornerIsWrittenOnceAtTheEnd) {
-    FaceConfig face;
-    harness::PluginRun run(face.Text(1, 0));
-    ParkCursor();
-    ASSERT_TRUE(run.Start());
-    ASSERT_NE(run.Clock(), nullptr);
-    harness::PumpFor(300);
+    ClockRun run(1, 0);
+    ASSERT_NE(run.StartClock(), nullptr);
     const RECT before = run.ClockRect();
     const POINT from = Centre(before);
     InputScript drag;
@@ -38,11 +34,8 @@ TEST(ClockDrag, AnUnlockedClockMovesAndItsCornerIsWrittenOnceAtTheEnd) {
 
 TEST(ClockDrag, ALockedClockStaysAndWritesNothing) {
     for (int lock : {1, 3}) {
-        FaceConfig face;
-        harness::PluginRun run(face.Text(1, lock));
-        ParkCursor();
-        ASSERT_TRUE(run.Start());
-        harness::PumpFor(300);
+        ClockRun run(1, lock);
+        ASSERT_NE(run.StartClock(), nullptr);
         const RECT before = run.ClockRect();
         const POINT from = Centre(before);
         InputScript drag;
@@ -56,13 +49,9 @@ TEST(ClockDrag, ALockedClockStaysAndWritesNothing) {
 }
 
 TEST(ClockHover, HidesWhileTheCursorIsOverItUnlessShiftIsHeld) {
-    FaceConfig face;
-    harness::PluginRun run(face.Text(1, 2));
-    ParkCursor();
-    ASSERT_TRUE(run.Start());
-    HWND clock = run.Clock();
+    ClockRun run(1, 2);
+    HWND clock = run.StartClock();
     ASSERT_NE(clock, nullptr);
-    harness::PumpFor(300);
     const RECT place = run.ClockRect();
     const POINT over = Centre(place);
 
@@ -111,13 +100,9 @@ bool ClickThrough(HWND clock) {
 }
 
 TEST(ClockGhost, ClicksFallThroughToTheDesktopUntilShiftIsHeldOverIt) {
-    FaceConfig face;
-    harness::PluginRun run(face.Text(1, 3));
-    ParkCursor();
-    ASSERT_TRUE(run.Start());
-    HWND clock = run.Clock();
+    ClockRun run(1, 3);
+    HWND clock = run.StartClock();
     ASSERT_NE(clock, nullptr);
-    harness::PumpFor(300);
     ASSERT_TRUE(ClickThrough(clock));
     DesktopPresses desktop(shell::DesktopWindow(run.Shell()));
     const POINT over = Centre(run.ClockRect());
@@ -167,13 +152,9 @@ TEST(ClockClicks, InTheTaskbarAPressIsNoClickAndAReleaseIs) {
     ASSERT_NE(module, nullptr);
     {
         frametest::ImportLedger ledger(module);
-        FaceConfig face;
-        harness::PluginRun run(face.Text(3, 0));
-        ParkCursor();
-        ASSERT_TRUE(run.Start());
-        HWND clock = run.Clock();
+        ClockRun run(3, 0);
+        HWND clock = run.StartClock();
         ASSERT_NE(clock, nullptr);
-        harness::PumpFor(300);
         const POINT over = Centre(run.ClockRect());
         InputScript press;
         press.MoveTo(over.x, over.y).Press();
@@ -200,11 +181,8 @@ TEST(ClockClicks, APopupCountsThePressWhereItCanBeDraggedAndTheReleaseWhereLocke
         ASSERT_NE(module, nullptr);
         {
             frametest::ImportLedger ledger(module);
-            FaceConfig face;
-            harness::PluginRun run(face.Text(1, c.lock));
-            ParkCursor();
-            ASSERT_TRUE(run.Start());
-            harness::PumpFor(300);
+            ClockRun run(1, c.lock);
+            ASSERT_NE(run.StartClock(), nullptr);
             const POINT over = Centre(run.ClockRect());
             InputScript click;
             click.MoveTo(over.x, over.y).Press().Release();
@@ -217,10 +195,8 @@ TEST(ClockClicks, APopupCountsThePressWhereItCanBeDraggedAndTheReleaseWhereLocke
 }
 
 TEST(ClockWindow, WmCloseLeavesTheClockStanding) {
-    FaceConfig face;
-    harness::PluginRun run(face.Text(1, 0));
-    ASSERT_TRUE(run.Start());
-    HWND clock = run.Clock();
+    ClockRun run(1, 0);
+    HWND clock = run.StartClock();
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(SendMessageA(clock, WM_CLOSE, 0, 0), 0);
     harness::PumpFor(200);

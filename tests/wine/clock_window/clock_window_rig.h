@@ -34,6 +34,15 @@ private:
     std::string face_;
 };
 
+// A clock of the face in `mode` with `lockMode` in a shell of its own.
+class ClockRun : private FaceConfig, public harness::PluginRun {
+public:
+    ClockRun(int mode, int lockMode, const std::vector<std::string>& more = {})
+        : FaceConfig(), PluginRun(Text(mode, lockMode, more)) {}
+    // With the cursor parked away from it: the clock window once it stands, or null.
+    HWND StartClock();
+};
+
 POINT Centre(const RECT& r);
 
 // The cursor parked where no window of the test stands.

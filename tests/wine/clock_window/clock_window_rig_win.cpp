@@ -19,6 +19,14 @@ std::string FaceConfig::Text(int mode, int lockMode, const std::vector<std::stri
     return harness::TickwellSection(lines);
 }
 
+HWND ClockRun::StartClock() {
+    ParkCursor();
+    if (!Start())
+        return nullptr;
+    harness::PumpFor(300);
+    return Clock();
+}
+
 POINT Centre(const RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
