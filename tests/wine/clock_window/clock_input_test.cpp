@@ -11,29 +11,12 @@ namespace {
 
 using harness::InputScript;
 
-TEST(ClockDrag, AnUnlockedClockMovesAndItsCornerIsWrittenOnceAtTheEnd) {
-    ClockRun run(1, 0);
-    ASSERT_NE(run.StartClock(), nullptr);
-    const RECT before = run.ClockRect();
-    const POINT from = Centre(before);
-    InputScript drag;
-    drag.MoveTo(from.x, from.y).Press().MoveTo(from.x + 60, from.y + 40, 6).Release();
-    ASSERT_TRUE(RunInput(drag));
-    const RECT after = run.ClockRect();
-    EXPECT_EQ(after.left, before.left + 60);
-    EXPECT_EQ(after.top, before.top + 40);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"XPos", std::to_string(after.left)}, {"YPos", std::to_string(after.top)}};
-    EXPECT_EQ(PositionWrites(run.logPath), expected);
-    run.Stop();
-    const auto section = harness::ReadSection(run.configPath, "Tickwell");
-    ASSERT_TRUE(section.has_value());
-    EXPECT_EQ(section->at("XPos"), std::to_string(after.left));
-    EXPECT_EQ(section->at("YPos"), std::to_string(after.top));
-}
-
-TEST(ClockDrag, ALockedClockStaysAndWritesNothing) {
-    for (int lock : {1, 3}) {
+// A drag by (60, 40): an unlocked clock follows and its corner is written once, at the end;
+// a locked or ghost-locked one stays and writes nothing.
+TEST(ClockDrag, OnlyAnUnlockedClockMovesAndItsCornerIsWrittenOnceAtTheEnd) {
+    for (int lock : {0, 1, 3}) {
+        SCOPED_TRACE("Lock Mode " + std::to_string(lock));
+        const bool moves = lock == 0;
         ClockRun run(1, lock);
         ASSERT_NE(run.StartClock(), nullptr);
         const RECT before = run.ClockRect();
@@ -42,9 +25,19 @@ TEST(ClockDrag, ALockedClockStaysAndWritesNothing) {
         drag.MoveTo(from.x, from.y).Press().MoveTo(from.x + 60, from.y + 40, 6).Release();
         ASSERT_TRUE(RunInput(drag));
         const RECT after = run.ClockRect();
-        EXPECT_EQ(after.left, before.left) << "lock " << lock;
-        EXPECT_EQ(after.top, before.top) << "lock " << lock;
-        EXPECT_TRUE(PositionWrites(run.logPath).empty()) << "lock " << lock;
+        EXPECT_EQ(after.left, before.left + (moves ? 60 : 0));
+        EXPECT_EQ(after.top, before.top + (moves ? 40 : 0));
+        std::vector<std::pair<std::string, std::string>> expected;
+        if (moves)
+            expected = {{"XPos", std::to_string(after.left)}, {"YPos", std::to_string(after.top)}};
+        EXPECT_EQ(PositionWrites(run.logPath), expected);
+        run.Stop();
+        if (moves) {
+            const auto section = harness::ReadSection(run.configPath, "Tickwell");
+            ASSERT_TRUE(section.has_value());
+            EXPECT_EQ(section->at("XPos"), std::to_string(after.left));
+            EXPECT_EQ(section->at("YPos"), std::to_string(after.top));
+        }
     }
 }
 
