@@ -9,4 +9,7 @@ now=$(date -u +%s)
 target=$((3 * 3600 + 59 * 60 + 45))
 offset=$(( ((target - now % 86400) % 86400 + 86400) % 86400 ))
 tz=$(printf 'XYZ-%02d:%02d:%02d' $((offset / 3600)) $((offset / 60 % 60)) $((offset % 60)))
-TZ="$tz" TW_SOUND_AT_FULL_HOUR=1 exec wine "$1" --gtest_filter="$2"
+# Outside the program's folder, so no name is found through the current folder.
+program="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+cd "$(dirname "$program")/.."
+TZ="$tz" TW_SOUND_AT_FULL_HOUR=1 exec wine "$program" --gtest_filter="$2"

@@ -32,19 +32,9 @@ std::string BinFile(const std::string& name) {
     return program.substr(0, program.find_last_of('\\') + 1) + name;
 }
 
-// The samples of a WAVE resource as the device receives them: the "data" chunk of a mono
-// 16-bit PCM file at 11025 Hz, or "" for anything else.
-std::string WaveSamples(const std::string& file, const char* name) {
-    HMODULE module = LoadLibraryExA(file.c_str(), nullptr, kPackOpenFlags);
-    if (module == nullptr)
-        return {};
-    std::string wav;
-    if (HRSRC found = FindResourceA(module, name, "WAVE")) {
-        if (HGLOBAL loaded = LoadResource(module, found))
-            wav.assign(static_cast<const char*>(LockResource(loaded)),
-                       SizeofResource(module, found));
-    }
-    FreeLibrary(module);
+// The samples of a WAV file as the device receives them: its "data" chunk when it is mono
+// 16-bit PCM at 11025 Hz, else "".
+std::string DataChunk(const std::string& wav) {
     WAVEFORMATEX format{};
     if (wav.size() < 44 || wav.compare(8, 8, "WAVEfmt ") != 0)
         return {};
@@ -62,14 +52,33 @@ std::string WaveSamples(const std::string& file, const char* name) {
     return {};
 }
 
-// The recordings expected, in order: (module file, resource name).
+// The samples of a WAVE resource of a module, or of a WAV file when `name` is empty.
+std::string WaveSamples(const std::string& file, const std::string& name) {
+    if (name.empty()) {
+        const std::optional<std::string> wav = harness::ReadFileBytes(file);
+        return wav ? DataChunk(*wav) : std::string();
+    }
+    HMODULE module = LoadLibraryExA(file.c_str(), nullptr, kPackOpenFlags);
+    if (module == nullptr)
+        return {};
+    std::string wav;
+    if (HRSRC found = FindResourceA(module, name.c_str(), "WAVE")) {
+        if (HGLOBAL loaded = LoadResource(module, found))
+            wav.assign(static_cast<const char*>(LockResource(loaded)),
+                       SizeofResource(module, found));
+    }
+    FreeLibrary(module);
+    return DataChunk(wav);
+}
+
+// The recordings expected, in order: (module file, resource name), or (WAV file, "").
 using Sounds = std::vector<std::pair<std::string, std::string>>;
 
 void ExpectCapturesAre(const Sounds& expected) {
     const std::vector<harness::Capture> captures = harness::ListCaptures();
     ASSERT_EQ(captures.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        const std::string samples = WaveSamples(expected[i].first, expected[i].second.c_str());
+        const std::string samples = WaveSamples(expected[i].first, expected[i].second);
         ASSERT_FALSE(samples.empty()) << expected[i].second;
         EXPECT_TRUE(harness::CaptureHolds(captures[i], samples))
             << "sound " << i << ": " << expected[i].second;
@@ -106,7 +115,8 @@ struct FullHourCase {
 };
 
 // The clock is started at 03:59:45; the start's guards hand over before 04:00.
-void RunFullHour(const FullHourCase& c, const std::string& chime) {
+// `chime`: the strike expected, (file, name) as in Sounds.
+void RunFullHour(const FullHourCase& c, const std::pair<std::string, std::string>& chime) {
     harness::PluginRun run(harness::TickwellSection(c.lines));
     SYSTEMTIME local;
     GetLocalTime(&local);
@@ -117,7 +127,7 @@ void RunFullHour(const FullHourCase& c, const std::string& chime) {
     ASSERT_TRUE(harness::WaitCapturesSettled(count, 40000, 2000))
         << c.name << ": " << harness::ListCaptures().size() << " sounds";
     const std::string english = BinFile("Plugins\\ENGLISH.Talk");
-    Sounds expected(size_t(c.strikes), {chime, "CHIMES"});
+    Sounds expected(size_t(c.strikes), chime);
     for (const char* word : {"TI", "4N", "0C", "AM"})
         expected.emplace_back(english, word);
     ExpectCapturesAre(expected);
@@ -130,7 +140,7 @@ TEST_F(Sound, AtTheFullHourTheChimeStrikesAndTheTimeIsSaid) {
     // "Play Chimes" 2 strikes the hour's count; no "Chime Wave File": the embedded strike.
     RunFullHour(
         {"the hour's count", SoundLines(kEnglish, {"Play Chimes=2", "Say Time=1", "Say24H=0"}), 4},
-        harness::TickwellPath());
+        {harness::TickwellPath(), "CHIMES"});
 }
 
 TEST_F(Sound, OneStrikeFromTheEmbeddedSoundWhenTheChimeFileIsMissing) {
@@ -141,7 +151,19 @@ TEST_F(Sound, OneStrikeFromTheEmbeddedSoundWhenTheChimeFileIsMissing) {
                  SoundLines(kEnglish, {"Play Chimes=1", "Say Time=1", "Say24H=0",
                                        "Chime Wave File=missing.wav"}),
                  1},
-                harness::TickwellPath());
+                {harness::TickwellPath(), "CHIMES"});
+}
+
+TEST_F(Sound, AChimeFileNamedRelativeToTheShellsFolderIsStruck) {
+    if (std::getenv(kAtFullHour) == nullptr)
+        GTEST_SKIP() << "runs through at_full_hour.sh";
+    // at_full_hour.sh runs the program outside its folder: the name is found beside the
+    // program, as the host finds it, not in the current folder.
+    RunFullHour({"a relative chime file",
+                 SoundLines(kEnglish, {"Play Chimes=1", "Say Time=1", "Say24H=0",
+                                       "Chime Wave File=voicepacks\\TI.wav"}),
+                 1},
+                {BinFile("voicepacks\\TI.wav"), ""});
 }
 
 // ---- Without a full hour --------------------------------------------------------------------
