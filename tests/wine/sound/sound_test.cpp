@@ -122,6 +122,27 @@ void RunFullHour(const FullHourCase& c, const std::pair<std::string, std::string
     GetLocalTime(&local);
     ASSERT_EQ(local.wHour * 100 + local.wMinute, 359) << "the zone did not take";
     ASSERT_TRUE(run.Start());
+    // Figure: from the full hour as this thread sees it to the first capture's first bytes
+    // (the scheduler's one-second tick has its own phase).
+    using Clock = std::chrono::steady_clock;
+    ASSERT_TRUE(harness::PumpUntil(
+        [] {
+            SYSTEMTIME now;
+            GetLocalTime(&now);
+            return now.wHour == 4;
+        },
+        kWaitMs));
+    const auto hour = Clock::now();
+    ASSERT_TRUE(harness::PumpUntil(
+        [] {
+            const std::vector<harness::Capture> captures = harness::ListCaptures();
+            return !captures.empty() && captures[0].bytes > 0;
+        },
+        kWaitMs));
+    std::printf(
+        "[ figure ] full hour to the first sample: %lld ms\n",
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - hour).count()));
     // The strikes, then the four words of 04:00 in 12-hour speech from the English pack.
     const size_t count = size_t(c.strikes) + 4;
     ASSERT_TRUE(harness::WaitCapturesSettled(count, 40000, 2000))
