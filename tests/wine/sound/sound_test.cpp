@@ -3,6 +3,7 @@
 #include "import_ledger.h"
 #include "plugin_shell.h"
 #include "sound/resource_cache.h"
+#include "window/plugin_messages.h"
 
 #include <mmsystem.h>
 
@@ -19,7 +20,6 @@ namespace soundtest {
 namespace {
 
 constexpr DWORD kWaitMs = 60000;
-constexpr UINT kMsgVoiceLoadDone = WM_USER + 44; // the window then says the time
 constexpr int kEnglish = 13;
 constexpr int kRussian = 36; // no Russian pack lies in the test programs' Plugins folder
 constexpr int kThai = 43;
@@ -189,9 +189,30 @@ TEST_F(Sound, AChimeFileNamedRelativeToTheShellsFolderIsStruck) {
 
 // ---- Without a full hour --------------------------------------------------------------------
 
-// Asks the running clock to say the time, as it does after a voice pack was loaded.
+// Asks the running clock to say the time, as it does after a voice pack was loaded (the
+// window then says the time).
 void AskForTheTime(harness::PluginRun& run) {
-    PostMessageA(run.Clock(), kMsgVoiceLoadDone, 0, 0);
+    PostMessageA(run.Clock(), tw::MSG_VOICE_LOAD_DONE, 0, 0);
+}
+
+TEST_F(Sound, APressOnTheTrayIconSpeaksAndASecondWhileSpeakingStopsIt) {
+    harness::PluginRun run(harness::TickwellSection(SoundLines(kEnglish)));
+    ASSERT_TRUE(run.Start());
+    harness::PumpFor(1500); // the first tick ends the start's quiet
+    auto press = [&] { PostMessageA(run.Clock(), tw::MSG_TRAY_ICON, 1, WM_LBUTTONDOWN); };
+    press();
+    ASSERT_TRUE(harness::PumpUntil([] { return !harness::ListCaptures().empty(); }, kWaitMs));
+    press();
+    ASSERT_TRUE(harness::WaitCapturesSettled(1, kWaitMs, 1000));
+    // Every time takes at least three words: the one sounding, perhaps the next begun.
+    EXPECT_LE(harness::ListCaptures().size(), 2u);
+
+    // Once that task has ended, a press says the whole time again.
+    harness::ClearCaptures();
+    press();
+    ASSERT_TRUE(harness::WaitCapturesSettled(3, kWaitMs, 1000));
+    EXPECT_GE(harness::ListCaptures().size(), 3u);
+    run.Stop();
 }
 
 TEST_F(Sound, WithoutAVoicePackNothingSounds) {
