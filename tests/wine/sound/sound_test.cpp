@@ -23,6 +23,7 @@ constexpr DWORD kWaitMs = 60000;
 constexpr int kEnglish = 13;
 constexpr int kRussian = 36; // no Russian pack lies in the test programs' Plugins folder
 constexpr int kThai = 43;
+constexpr int kUkrainian = 45; // a DLL with code in its entry point (code_pack.cpp)
 constexpr DWORD kPackOpenFlags = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE;
 
 std::string BinFile(const std::string& name) {
@@ -245,6 +246,25 @@ TEST_F(Sound, ABrokenPackIsToldAndTheClockStaysSilent) {
     DeleteFileA(broken.c_str());
     harness::PumpFor(300);
     EXPECT_TRUE(harness::ListCaptures().empty());
+}
+
+TEST_F(Sound, APackWithCodeIsUsedForItsSoundsAndItsCodeNeverRuns) {
+    const std::string pack = BinFile("Plugins\\ukrainian.Talk");
+    const std::string ran = pack + ".ran";
+    DeleteFileA(ran.c_str());
+    harness::PluginRun run(harness::TickwellSection(SoundLines(kUkrainian)));
+    ASSERT_TRUE(run.Start());
+    AskForTheTime(run);
+    // Its one word is the whole phrase.
+    ASSERT_TRUE(harness::WaitCapturesSettled(1, kWaitMs, 1000));
+    ExpectCapturesAre({{pack, "TI"}});
+    run.Stop();
+    EXPECT_EQ(GetFileAttributesA(ran.c_str()), INVALID_FILE_ATTRIBUTES) << "its entry point ran";
+    EXPECT_TRUE(run.boxes.Seen().empty());
+    // An ordinary load runs the entry point, which refuses and leaves its mark.
+    EXPECT_EQ(LoadLibraryA(pack.c_str()), nullptr);
+    EXPECT_NE(GetFileAttributesA(ran.c_str()), INVALID_FILE_ATTRIBUTES);
+    DeleteFileA(ran.c_str());
 }
 
 TEST_F(Sound, AStopInMidPhraseEndsAfterTheWordSoundingAndLeavesNoThread) {
