@@ -109,16 +109,16 @@ protected:
 
 constexpr char kAtFullHour[] = "TW_SOUND_AT_FULL_HOUR";
 
-struct FullHourCase {
-    const char* name;
-    std::vector<std::string> lines;
-    int strikes;
-};
-
-// The clock is started at 03:59:45; the start's guards hand over before 04:00.
-// `chime`: the strike expected, (file, name) as in Sounds.
-void RunFullHour(const FullHourCase& c, const std::pair<std::string, std::string>& chime) {
-    harness::PluginRun run(harness::TickwellSection(c.lines));
+// The clock is started at 03:59:45; the start's guards hand over before 04:00. "Play Chimes"
+// and "Chime Wave File" as given; `strikes` of `chime` are expected, (file, name) as in
+// Sounds, then the time.
+void RunFullHour(int playChimes, const std::string& chimeFile, int strikes,
+                 const std::pair<std::string, std::string>& chime) {
+    if (std::getenv(kAtFullHour) == nullptr)
+        GTEST_SKIP() << "runs through at_full_hour.sh";
+    harness::PluginRun run(harness::TickwellSection(
+        SoundLines(kEnglish, {"Play Chimes=" + std::to_string(playChimes), "Say Time=1", "Say24H=0",
+                              "Chime Wave File=" + chimeFile})));
     SYSTEMTIME local;
     GetLocalTime(&local);
     ASSERT_EQ(local.wHour * 100 + local.wMinute, 359) << "the zone did not take";
@@ -145,11 +145,11 @@ void RunFullHour(const FullHourCase& c, const std::pair<std::string, std::string
         static_cast<long long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - hour).count()));
     // The strikes, then the four words of 04:00 in 12-hour speech from the English pack.
-    const size_t count = size_t(c.strikes) + 4;
+    const size_t count = size_t(strikes) + 4;
     ASSERT_TRUE(harness::WaitCapturesSettled(count, 40000, 2000))
-        << c.name << ": " << harness::ListCaptures().size() << " sounds";
+        << harness::ListCaptures().size() << " sounds";
     const std::string english = BinFile("Plugins\\ENGLISH.Talk");
-    Sounds expected(size_t(c.strikes), chime);
+    Sounds expected(size_t(strikes), chime);
     for (const char* word : {"TI", "4N", "0C", "AM"})
         expected.emplace_back(english, word);
     ExpectCapturesAre(expected);
@@ -157,35 +157,19 @@ void RunFullHour(const FullHourCase& c, const std::pair<std::string, std::string
 }
 
 TEST_F(Sound, AtTheFullHourTheChimeStrikesAndTheTimeIsSaid) {
-    if (std::getenv(kAtFullHour) == nullptr)
-        GTEST_SKIP() << "runs through at_full_hour.sh";
     // "Play Chimes" 2 strikes the hour's count; no "Chime Wave File": the embedded strike.
-    RunFullHour(
-        {"the hour's count", SoundLines(kEnglish, {"Play Chimes=2", "Say Time=1", "Say24H=0"}), 4},
-        {harness::TickwellPath(), "CHIMES"});
+    RunFullHour(2, "", 4, {harness::TickwellPath(), "CHIMES"});
 }
 
 TEST_F(Sound, OneStrikeFromTheEmbeddedSoundWhenTheChimeFileIsMissing) {
-    if (std::getenv(kAtFullHour) == nullptr)
-        GTEST_SKIP() << "runs through at_full_hour.sh";
     // "Play Chimes" 1 strikes once whatever the hour.
-    RunFullHour({"one strike, no file",
-                 SoundLines(kEnglish, {"Play Chimes=1", "Say Time=1", "Say24H=0",
-                                       "Chime Wave File=missing.wav"}),
-                 1},
-                {harness::TickwellPath(), "CHIMES"});
+    RunFullHour(1, "missing.wav", 1, {harness::TickwellPath(), "CHIMES"});
 }
 
 TEST_F(Sound, AChimeFileNamedRelativeToTheShellsFolderIsStruck) {
-    if (std::getenv(kAtFullHour) == nullptr)
-        GTEST_SKIP() << "runs through at_full_hour.sh";
     // at_full_hour.sh runs the program outside its folder: the name is found beside the
     // program, as the host finds it, not in the current folder.
-    RunFullHour({"a relative chime file",
-                 SoundLines(kEnglish, {"Play Chimes=1", "Say Time=1", "Say24H=0",
-                                       "Chime Wave File=voicepacks\\TI.wav"}),
-                 1},
-                {BinFile("voicepacks\\TI.wav"), ""});
+    RunFullHour(1, "voicepacks\\TI.wav", 1, {BinFile("voicepacks\\TI.wav"), ""});
 }
 
 // ---- Without a full hour --------------------------------------------------------------------
