@@ -12,7 +12,6 @@
 #include "config/skin_set_loader.h"
 #include "config/time_format_prep.h"
 #include "render/face_geometry.h"
-#include "sound/voice_pack.h"
 
 namespace tw {
 
@@ -113,7 +112,8 @@ void LoadClockConfig(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServices
     CorrectGhostInTaskbar(c);
 
     // 19-20.
-    LoadVoicePack(c);
+    if (io.loadVoicePack)
+        io.loadVoicePack(c);
     c.alarmListPath = io.files.PluginFilePath("Alarms.plc");
 }
 

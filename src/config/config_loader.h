@@ -3,6 +3,8 @@
 // corrections, before any window exists.
 #pragma once
 
+#include <functional>
+
 #include "alarms/alarm.h"
 #include "config/clock_config.h"
 #include "config/config_port.h"
@@ -25,6 +27,8 @@ struct LoadServices {
     PicturePort& pictures;
     FontPort& fonts;
     FaceTextSample* faceText = nullptr; // measures the text line; none: it takes no room
+    // Loads the voice pack of "Voice Language" at its step; none: no pack.
+    std::function<void(ClockConfig&)> loadVoicePack;
 };
 
 // Fills the three records afresh. Every correction stays in memory except

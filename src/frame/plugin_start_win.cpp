@@ -85,6 +85,9 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     SystemLocale locale;
     FaceTextSample faceText{measure, locale, now};
     LoadServices services{config, messages, hostSettings, files, pictures, fonts, &faceText};
+    services.loadVoicePack = [&](ClockConfig& c) {
+        LoadVoicePack(s.voice, s.sound.pack, s.talk, c, files, messages);
+    };
     LoadClockConfig(s.config, s.skins, s.alarmBook.board.entries, services);
     s.start.configLoaded = true;
     // The first frames, before the first tick, show today's week day.
@@ -173,10 +176,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     ShowTrayIcon(s.tray, s.config, host, instance, clock, s.talk.voiceLoaded);
 
     // 25. Nothing is spoken or chimed for the schedule until TIMER_STARTUP.
-    s.talk.talkedThisSlot = true;
-    s.talk.chimedThisHour = true;
-    s.talk.talkBusy = false;
-    s.talk.chiming = false;
+    ArmStartGuards(s.scheduler, s.talk);
 
     // 26. No date text equals it: the first tick runs the date change.
     s.calendar.previousLongDate = kPluginName;

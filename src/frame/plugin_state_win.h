@@ -19,8 +19,10 @@
 #include "frame/worker_threads_win.h"
 #include "render/render_state.h"
 #include "render/render_win.h"
+#include "sound/scheduler.h"
 #include "sound/sound_win.h"
 #include "sound/talk_flags.h"
+#include "sound/voice_pack.h"
 #include "window/clock_window_state.h"
 #include "window/clock_window_win.h"
 #include "window/timer_variables.h"
@@ -46,6 +48,8 @@ struct PluginState {
     CalendarWindowWin calendarWin;
 
     TalkFlags talk;
+    VoicePack voice;          // the pack's file and the names it holds
+    SchedulerState scheduler; // what the next talk task says, from the last tick
     SoundWin sound;
 
     AlarmState alarms;

@@ -88,7 +88,7 @@ void StopClockWindow(PluginState& s) {
     SendMessageA(s.clockWin.window, WM_CANCELMODE, 0, 0);
 
     // i.
-    FreeVoicePack(s.talk);
+    FreeVoicePack(s.sound.pack, s.talk);
 
     // j.
     DiscardTimerMessages(s.clockWin.window);
@@ -126,7 +126,9 @@ void StopPlugin(PluginState& s) {
     // 2. Before any alarm is stopped.
     SaveSwitch(s.start, "AlarmPlaying", AnyAlarmRinging(s.alarmBook));
 
-    // 3.
+    // 3. A phrase under way is cut short after its sounding word, so the
+    // host does not wait for a whole chime and phrase.
+    StopTalking(s.talk);
     WaitUntilClear(s.talk.talkBusy);
 
     // 4.

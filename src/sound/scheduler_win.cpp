@@ -1,6 +1,9 @@
 #include "sound/scheduler_win.h"
 
+#include "alarms/alarm_import_win.h"
+#include "alarms/alarm_ringing_win.h"
 #include "frame/plugin_global_win.h"
+#include "sound/scheduler.h"
 #include "sound/sound_win.h"
 #include "window/timer_ids.h"
 #include "window/timer_table_win.h"
@@ -8,15 +11,64 @@
 
 namespace tw {
 
-void CALLBACK SchedulerTick(HWND, UINT, UINT_PTR, DWORD) {}
+namespace {
+
+// The alarm check in the middle of the tick. The guards a ring holds must
+// be set before the tick reads them; the rest waits for the tick's end.
+class WinAlarmCheck final : public AlarmCheckPort {
+public:
+    WinAlarmCheck(AlarmBook& book, TalkFlags& talk) : book_(book), talk_(talk) {}
+    void CheckAlarms(int hour24, int minute) override {
+        WinAlarmSound sound;
+        actions = tw::CheckAlarms(book_, sound, hour24, minute, talk_.voiceLoaded.load());
+        if (actions.holdSpeech)
+            talk_.talkedThisSlot = true;
+        if (actions.holdChime)
+            talk_.chimedThisHour = true;
+    }
+    bool AnyAlarmRinging() override { return tw::AnyAlarmRinging(book_); }
+
+    RingActions actions;
+
+private:
+    AlarmBook& book_;
+    TalkFlags& talk_;
+};
+
+} // namespace
+
+void CALLBACK SchedulerTick(HWND, UINT, UINT_PTR, DWORD) {
+    if (!PluginExists())
+        return;
+    PluginState& s = Plugin();
+    SchedulerInputs inputs;
+    inputs.now = CurrentLocalTime();
+    inputs.alarmImportRunning = s.threads.alarmImport != nullptr;
+    inputs.voiceLoadRunning = s.threads.voiceLoad != nullptr;
+    WinAlarmCheck alarms(s.alarmBook, s.talk);
+    const TickActions actions =
+        SchedulerTick(s.scheduler, s.talk, SchedulerSettingsFrom(s.config), inputs, alarms);
+    s.clock.justStarted = s.scheduler.justStarted;
+
+    if (actions.startAlarmImport) {
+        s.alarmsWin.importJob = {&s.alarms.alarmImporting, s.clockWin.window};
+        StartWorkerThread(s.threads.alarmImport, ImportAlarmFile, &s.alarmsWin.importJob);
+    }
+    if (alarms.actions.settleBell)
+        SettleBell(s.alarmBook, s.alarmsWin, s.start.host,
+                   static_cast<HINSTANCE>(s.start.instance));
+    if (actions.startTalk)
+        StartTalk(s, actions.chime, actions.speak);
+    else if (alarms.actions.speak)
+        StartTalk(s, false, true);
+}
 
 void CALLBACK StartupHandOver(HWND, UINT, UINT_PTR, DWORD) {
     if (!PluginExists())
         return;
     PluginState& s = Plugin();
     StopTimer(s.timers, TimerWindowsOf(s), TIMER_STARTUP);
-    s.talk.talkedThisSlot = s.config.savedTalked;
-    s.talk.chimedThisHour = s.config.savedPlayedChime;
+    HandOverSavedGuards(s.talk, s.config.savedTalked, s.config.savedPlayedChime);
 }
 
 DWORD WINAPI SchedulerStarterThread(void* param) {

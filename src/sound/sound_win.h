@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "sound/talk_task_win.h"
+#include "sound/voice_pack_win.h"
 #include "window/timer_variables.h"
 
 namespace tw {
@@ -17,6 +19,8 @@ struct SchedulerStarterJob {
 struct SoundWin {
     HWND voiceInfoWindow = nullptr; // the voice pack dialog while it is open
     SchedulerStarterJob schedulerJob;
+    VoicePackWin pack;  // the open pack's module
+    TalkJobWin talkJob; // what the talk thread under way reads
 };
 
 } // namespace tw

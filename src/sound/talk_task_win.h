@@ -1,15 +1,37 @@
-// The talk task: strikes of the chime, then the spoken time, on a thread of
-// its own. Until the voice packs land it has nothing to say.
+// The talk task's thread: strikes of the chime, then the spoken time, with
+// the decisions of talk_task.h.
 #pragma once
 
+#include <windows.h>
+
+#include <string>
+
 #include "sound/talk_flags.h"
+#include "sound/talk_task.h"
+#include "sound/voice_pack.h"
 
 namespace tw {
 
-// Starts the talk task unless one runs; nothing without a voice.
-void StartTalkTask(TalkFlags& talk, bool chime, bool speak);
+// The talk thread's whole world, filled on the window thread before the
+// thread starts and left alone until its handle is closed.
+struct TalkJobWin {
+    TalkJob job;
+    TalkFlags* flags = nullptr;
+    const VoicePack* pack = nullptr; // its list; a load waits for the task
+    HMODULE module = nullptr;        // the open pack
+    HWND clock = nullptr;            // told MSG_SPEAK_DONE at the end
+    std::string chimeFile;           // "Chime Wave File"
+};
 
-// Stops the talk task under way and waits until it has stopped.
+// The keyboard's part of a request: Ctrl and Shift as they are now.
+TalkJob MakeTalkJobNow(bool chime, bool speak, const SchedulerState& scheduler);
+
+// Starts the talk thread with `job` unless TalkTaskMayStart refuses; the job
+// is copied into `slot`, which the thread reads.
+void StartTalkTask(HANDLE& talkThread, TalkJobWin& slot, const TalkJobWin& job,
+                   bool voiceLoadRunning);
+
+// Cuts the task under way short and waits until it has stopped.
 void StopTalking(TalkFlags& talk);
 
 } // namespace tw

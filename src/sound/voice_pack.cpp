@@ -20,8 +20,6 @@ std::string PackPath(FilePort& files, const std::string& entry) {
 
 } // namespace
 
-void LoadVoicePack(ClockConfig&) {}
-
 std::string VoicePackErrorMessage(const std::string& entry) {
     return std::string("Ошибка при загрузке файла ")
         .append(entry)

@@ -13,11 +13,6 @@
 
 namespace tw {
 
-// Loads the pack of the current "Voice Language"; a language without its
-// file falls back to 36 in memory. Until voice packs are read, nothing is
-// loaded and the clock stays silent.
-void LoadVoicePack(ClockConfig& config);
-
 // What opening a pack gave.
 enum class PackOpening {
     Opened,

@@ -267,7 +267,7 @@ LRESULT OnThreadDone(PluginState& s, UINT message) {
 // The newly chosen voice says the time.
 LRESULT OnVoiceLoadDone(PluginState& s) {
     OnThreadDone(s, MSG_VOICE_LOAD_DONE);
-    StartTalkTask(s.talk, false, true);
+    StartTalk(s, false, true);
     return 0;
 }
 

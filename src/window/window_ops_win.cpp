@@ -1,5 +1,7 @@
 #include "window/window_ops_win.h"
 
+#include <cstring>
+
 #include "alarms/alarm_ringing_win.h"
 #include "calendar/calendar_window_win.h"
 #include "frame/plugin_global_win.h"
@@ -121,6 +123,18 @@ void ToggleCalendar(PluginState& s) {
     s.config.stayVisible = false; // in memory
 }
 
+void StartTalk(PluginState& s, bool chime, bool speak) {
+    TalkJobWin job;
+    job.job = MakeTalkJobNow(chime, speak, s.scheduler);
+    job.flags = &s.talk;
+    job.pack = &s.voice;
+    job.module = s.sound.pack.module;
+    job.clock = s.clockWin.window;
+    job.chimeFile.assign(s.config.chimeWaveFile,
+                         strnlen(s.config.chimeWaveFile, sizeof s.config.chimeWaveFile));
+    StartTalkTask(s.threads.talk, s.sound.talkJob, job, s.threads.voiceLoad != nullptr);
+}
+
 void SpeakOrStop(PluginState& s) {
     switch (DecideSpeakOrStop(s.talk.resourceCacheReady, s.clock.justStarted, s.talk.talkBusy,
                               AnyAlarmRinging(s.alarmBook))) {
@@ -129,9 +143,9 @@ void SpeakOrStop(PluginState& s) {
         case SpeakAction::StopAlarmsThenSpeak:
             StopAlarms(s.alarmBook, s.alarmsWin, s.start.host,
                        static_cast<HINSTANCE>(s.start.instance));
-            StartTalkTask(s.talk, false, true);
+            StartTalk(s, false, true);
             return;
-        case SpeakAction::Speak: StartTalkTask(s.talk, false, true); return;
+        case SpeakAction::Speak: StartTalk(s, false, true); return;
     }
 }
 

@@ -33,6 +33,10 @@ void ToggleCalendar(PluginState& state);
 // A double click and the tray icon's left press.
 void SpeakOrStop(PluginState& state);
 
+// StartTalkTask with what the state holds now: the scheduler's last hour,
+// the open pack, "Chime Wave File".
+void StartTalk(PluginState& state, bool chime, bool speak);
+
 // One counted press or release; TIMER_CLICK's callback decides.
 void ClickEvent(PluginState& state);
 void CALLBACK ClickDecisionTimer(HWND window, UINT message, UINT_PTR id, DWORD time);

@@ -144,6 +144,12 @@ TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
     // Wine's winmm leaves a dozen registry keys open each time it is
     // unloaded, ours or not; a host that plays sounds keeps it loaded.
     HMODULE winmm = LoadLibraryA("winmm.dll");
+    // The clock asks for the sound devices at every start (a voice pack is
+    // loaded only with one); Wine's winmm starts its device thread on the
+    // first such call and keeps it while it is loaded, as such a host does.
+    using DeviceCount = UINT(WINAPI*)();
+    if (auto count = reinterpret_cast<DeviceCount>(GetProcAddress(winmm, "waveOutGetNumDevs")))
+        count();
     harness::DialogWatcher boxes; // none expected; any would be answered with Esc
 
     const Figures before = Measure();

@@ -1,0 +1,311 @@
+// The chimes and the talking clock of the real plugin: what reaches the sound device at a full
+// hour, on request, without a pack, with a broken pack, and at a stop in mid-phrase.
+#include "import_ledger.h"
+#include "plugin_shell.h"
+#include "sound/resource_cache.h"
+#include "window/plugin_messages.h"
+
+#include <mmsystem.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace soundtest {
+namespace {
+
+constexpr DWORD kWaitMs = 60000;
+constexpr int kEnglish = 13;
+constexpr int kRussian = 36; // no Russian pack lies in the test programs' Plugins folder
+constexpr int kThai = 43;
+constexpr int kUkrainian = 45; // a DLL with code in its entry point (code_pack.cpp)
+constexpr DWORD kPackOpenFlags = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE;
+
+std::string BinFile(const std::string& name) {
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string program(path, n);
+    return program.substr(0, program.find_last_of('\\') + 1) + name;
+}
+
+// The samples of a WAV file as the device receives them: its "data" chunk when it is mono
+// 16-bit PCM at 11025 Hz, else "".
+std::string DataChunk(const std::string& wav) {
+    WAVEFORMATEX format{};
+    if (wav.size() < 44 || wav.compare(8, 8, "WAVEfmt ") != 0)
+        return {};
+    std::memcpy(&format, wav.data() + 20, 16);
+    if (format.wFormatTag != WAVE_FORMAT_PCM || format.nChannels != 1 ||
+        format.nSamplesPerSec != 11025 || format.wBitsPerSample != 16)
+        return {};
+    for (size_t at = 12; at + 8 <= wav.size();) {
+        DWORD size = 0;
+        std::memcpy(&size, wav.data() + at + 4, 4);
+        if (wav.compare(at, 4, "data") == 0)
+            return wav.substr(at + 8, size);
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
+
+// The samples of a WAVE resource of a module, or of a WAV file when `name` is empty.
+std::string WaveSamples(const std::string& file, const std::string& name) {
+    if (name.empty()) {
+        const std::optional<std::string> wav = harness::ReadFileBytes(file);
+        return wav ? DataChunk(*wav) : std::string();
+    }
+    HMODULE module = LoadLibraryExA(file.c_str(), nullptr, kPackOpenFlags);
+    if (module == nullptr)
+        return {};
+    std::string wav;
+    if (HRSRC found = FindResourceA(module, name.c_str(), "WAVE")) {
+        if (HGLOBAL loaded = LoadResource(module, found))
+            wav.assign(static_cast<const char*>(LockResource(loaded)),
+                       SizeofResource(module, found));
+    }
+    FreeLibrary(module);
+    return DataChunk(wav);
+}
+
+// The recordings expected, in order: (module file, resource name), or (WAV file, "").
+using Sounds = std::vector<std::pair<std::string, std::string>>;
+
+void ExpectCapturesAre(const Sounds& expected) {
+    const std::vector<harness::Capture> captures = harness::ListCaptures();
+    ASSERT_EQ(captures.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string samples = WaveSamples(expected[i].first, expected[i].second);
+        ASSERT_FALSE(samples.empty()) << expected[i].second;
+        EXPECT_TRUE(harness::CaptureHolds(captures[i], samples))
+            << "sound " << i << ": " << expected[i].second;
+    }
+}
+
+std::vector<std::string> SoundLines(int voiceLanguage, std::vector<std::string> more = {}) {
+    std::vector<std::string> lines = {harness::kNoCalendar,
+                                      "Voice Language=" + std::to_string(voiceLanguage), "Talked=0",
+                                      "PlayedChime=0"};
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+class Sound : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(harness::SoundDir().empty()) << "run under scripts/wine-run or scripts/test";
+        ASSERT_EQ(waveOutGetNumDevs(), 1u);
+        harness::ClearCaptures();
+    }
+};
+
+// ---- The full hour --------------------------------------------------------------------------
+// Local time is fixed per process: these tests run through at_full_hour.sh, which starts the
+// program with a POSIX TZ that puts its clock fifteen seconds before 04:00.
+
+constexpr char kAtFullHour[] = "TW_SOUND_AT_FULL_HOUR";
+
+// The clock is started at 03:59:45; the start's guards hand over before 04:00. "Play Chimes"
+// and "Chime Wave File" as given; `strikes` of `chime` are expected, (file, name) as in
+// Sounds, then the time.
+void RunFullHour(int playChimes, const std::string& chimeFile, int strikes,
+                 const std::pair<std::string, std::string>& chime) {
+    if (std::getenv(kAtFullHour) == nullptr)
+        GTEST_SKIP() << "runs through at_full_hour.sh";
+    harness::PluginRun run(harness::TickwellSection(
+        SoundLines(kEnglish, {"Play Chimes=" + std::to_string(playChimes), "Say Time=1", "Say24H=0",
+                              "Chime Wave File=" + chimeFile})));
+    SYSTEMTIME local;
+    GetLocalTime(&local);
+    ASSERT_EQ(local.wHour * 100 + local.wMinute, 359) << "the zone did not take";
+    ASSERT_TRUE(run.Start());
+    // Figure: from the full hour as this thread sees it to the first capture's first bytes
+    // (the scheduler's one-second tick has its own phase).
+    using Clock = std::chrono::steady_clock;
+    ASSERT_TRUE(harness::PumpUntil(
+        [] {
+            SYSTEMTIME now;
+            GetLocalTime(&now);
+            return now.wHour == 4;
+        },
+        kWaitMs));
+    const auto hour = Clock::now();
+    ASSERT_TRUE(harness::PumpUntil(
+        [] {
+            const std::vector<harness::Capture> captures = harness::ListCaptures();
+            return !captures.empty() && captures[0].bytes > 0;
+        },
+        kWaitMs));
+    std::printf(
+        "[ figure ] full hour to the first sample: %lld ms\n",
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - hour).count()));
+    // The strikes, then the four words of 04:00 in 12-hour speech from the English pack.
+    const size_t count = size_t(strikes) + 4;
+    ASSERT_TRUE(harness::WaitCapturesSettled(count, 40000, 2000))
+        << harness::ListCaptures().size() << " sounds";
+    const std::string english = BinFile("Plugins\\ENGLISH.Talk");
+    Sounds expected(size_t(strikes), chime);
+    for (const char* word : {"TI", "4N", "0C", "AM"})
+        expected.emplace_back(english, word);
+    ExpectCapturesAre(expected);
+    run.Stop();
+}
+
+TEST_F(Sound, AtTheFullHourTheChimeStrikesAndTheTimeIsSaid) {
+    // "Play Chimes" 2 strikes the hour's count; no "Chime Wave File": the embedded strike.
+    RunFullHour(2, "", 4, {harness::TickwellPath(), "CHIMES"});
+}
+
+TEST_F(Sound, OneStrikeFromTheEmbeddedSoundWhenTheChimeFileIsMissing) {
+    // "Play Chimes" 1 strikes once whatever the hour.
+    RunFullHour(1, "missing.wav", 1, {harness::TickwellPath(), "CHIMES"});
+}
+
+TEST_F(Sound, AChimeFileNamedRelativeToTheShellsFolderIsStruck) {
+    // at_full_hour.sh runs the program outside its folder: the name is found beside the
+    // program, as the host finds it, not in the current folder.
+    RunFullHour(1, "voicepacks\\TI.wav", 1, {BinFile("voicepacks\\TI.wav"), ""});
+}
+
+// ---- Without a full hour --------------------------------------------------------------------
+
+// Asks the running clock to say the time, as it does after a voice pack was loaded (the
+// window then says the time).
+void AskForTheTime(harness::PluginRun& run) {
+    PostMessageA(run.Clock(), tw::MSG_VOICE_LOAD_DONE, 0, 0);
+}
+
+TEST_F(Sound, APressOnTheTrayIconSpeaksAndASecondWhileSpeakingStopsIt) {
+    harness::PluginRun run(harness::TickwellSection(SoundLines(kEnglish)));
+    ASSERT_TRUE(run.Start());
+    harness::PumpFor(1500); // the first tick ends the start's quiet
+    auto press = [&] { PostMessageA(run.Clock(), tw::MSG_TRAY_ICON, 1, WM_LBUTTONDOWN); };
+    press();
+    ASSERT_TRUE(harness::PumpUntil([] { return !harness::ListCaptures().empty(); }, kWaitMs));
+    press();
+    ASSERT_TRUE(harness::WaitCapturesSettled(1, kWaitMs, 1000));
+    // Every time takes at least three words: the one sounding, perhaps the next begun.
+    EXPECT_LE(harness::ListCaptures().size(), 2u);
+
+    // Once that task has ended, a press says the whole time again.
+    harness::ClearCaptures();
+    press();
+    ASSERT_TRUE(harness::WaitCapturesSettled(3, kWaitMs, 1000));
+    EXPECT_GE(harness::ListCaptures().size(), 3u);
+    run.Stop();
+}
+
+TEST_F(Sound, WithoutAVoicePackNothingSounds) {
+    harness::PluginRun run(harness::TickwellSection(SoundLines(kRussian)));
+    ASSERT_TRUE(run.Start());
+    AskForTheTime(run);
+    harness::PumpFor(1500);
+    run.Stop();
+    harness::PumpFor(300);
+    EXPECT_TRUE(harness::ListCaptures().empty());
+    EXPECT_TRUE(run.boxes.Seen().empty());
+}
+
+TEST_F(Sound, ABrokenPackIsToldAndTheClockStaysSilent) {
+    const std::string broken = BinFile("Plugins\\thai.Talk");
+    ASSERT_TRUE(harness::WriteFileBytes(broken, std::string(4096, 'x')));
+    {
+        harness::PluginRun run(harness::TickwellSection(SoundLines(kThai)));
+        ASSERT_TRUE(run.Start());
+        const std::vector<harness::DialogSeen> seen = run.boxes.WaitFor(1, kWaitMs);
+        ASSERT_EQ(seen.size(), 1u);
+        ASSERT_FALSE(seen[0].texts.empty());
+        EXPECT_NE(seen[0].texts.back().find("Ошибка при загрузке файла thai.talk ."),
+                  std::string::npos)
+            << seen[0].texts.back();
+        AskForTheTime(run);
+        harness::PumpFor(1500);
+        run.Stop();
+    }
+    DeleteFileA(broken.c_str());
+    harness::PumpFor(300);
+    EXPECT_TRUE(harness::ListCaptures().empty());
+}
+
+TEST_F(Sound, APackWithCodeIsUsedForItsSoundsAndItsCodeNeverRuns) {
+    const std::string pack = BinFile("Plugins\\ukrainian.Talk");
+    const std::string ran = pack + ".ran";
+    DeleteFileA(ran.c_str());
+    harness::PluginRun run(harness::TickwellSection(SoundLines(kUkrainian)));
+    ASSERT_TRUE(run.Start());
+    AskForTheTime(run);
+    // Its one word is the whole phrase.
+    ASSERT_TRUE(harness::WaitCapturesSettled(1, kWaitMs, 1000));
+    ExpectCapturesAre({{pack, "TI"}});
+    run.Stop();
+    EXPECT_EQ(GetFileAttributesA(ran.c_str()), INVALID_FILE_ATTRIBUTES) << "its entry point ran";
+    EXPECT_TRUE(run.boxes.Seen().empty());
+    // An ordinary load runs the entry point, which refuses and leaves its mark.
+    EXPECT_EQ(LoadLibraryA(pack.c_str()), nullptr);
+    EXPECT_NE(GetFileAttributesA(ran.c_str()), INVALID_FILE_ATTRIBUTES);
+    DeleteFileA(ran.c_str());
+}
+
+TEST_F(Sound, AStopInMidPhraseEndsAfterTheWordSoundingAndLeavesNoThread) {
+    HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+    ASSERT_NE(module, nullptr);
+    {
+        frametest::ImportLedger ledger(module);
+        harness::PluginRun run(harness::TickwellSection(SoundLines(kEnglish)));
+        ASSERT_TRUE(run.Start());
+        AskForTheTime(run);
+        ASSERT_TRUE(harness::PumpUntil([] { return !harness::ListCaptures().empty(); }, kWaitMs));
+        const auto before = std::chrono::steady_clock::now();
+        run.Stop();
+        const auto stopMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - before)
+                                .count();
+        std::printf("[ figure ] stop with a phrase playing: %lld ms\n",
+                    static_cast<long long>(stopMs));
+        ASSERT_TRUE(harness::WaitCapturesSettled(1, kWaitMs, 1000));
+        // Every time of day takes at least three words ("TI", the hour, the marker): at most
+        // the one sounding and the one it may have begun while the stop came are heard.
+        EXPECT_LE(harness::ListCaptures().size(), 2u);
+        EXPECT_EQ(ledger.ThreadsStarted(), ledger.ThreadsClosed());
+        for (const std::string& live : ledger.Live())
+            EXPECT_EQ(live.rfind("thread", 0), std::string::npos) << live;
+    }
+    FreeLibrary(module);
+}
+
+// Figures, no limits: opening the English pack as the clock opens it, and listing its names
+// with the clock's own BuildResourceCache over FindResourceA and LoadResource.
+TEST(SoundFigures, PackOpeningAndListing) {
+    using Clock = std::chrono::steady_clock;
+    const std::string english = BinFile("Plugins\\ENGLISH.Talk");
+    constexpr int kRounds = 20;
+    double openMs = 0, listMs = 0;
+    size_t listed = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const auto start = Clock::now();
+        HMODULE module = LoadLibraryExA(english.c_str(), nullptr, kPackOpenFlags);
+        const auto opened = Clock::now();
+        ASSERT_NE(module, nullptr);
+        const std::string cache = tw::BuildResourceCache([&](std::string_view name) {
+            const std::string text(name);
+            HRSRC found = FindResourceA(module, text.c_str(), "WAVE");
+            return found != nullptr && LoadResource(module, found) != nullptr;
+        });
+        const auto done = Clock::now();
+        FreeLibrary(module);
+        listed = cache.size();
+        openMs += std::chrono::duration<double, std::milli>(opened - start).count();
+        listMs += std::chrono::duration<double, std::milli>(done - opened).count();
+    }
+    EXPECT_GT(listed, 100u);
+    std::printf("[ figure ] ENGLISH.Talk: open %.3f ms, BuildResourceCache %.3f ms (mean of %d)\n",
+                openMs / kRounds, listMs / kRounds, kRounds);
+}
+
+} // namespace
+} // namespace soundtest
