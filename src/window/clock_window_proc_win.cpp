@@ -178,7 +178,7 @@ void OnTick(PluginState& s) {
         CalendarDateTick(s.calendar, now, locale, s.config.weekStartAt, s.config.weekSkinStartAt);
     if (date.changed) {
         s.render.face.weekDayIndex = date.weekDayIndex;
-        RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+        RedrawCalendarNow(s);
         SetDateTooltip(s.calendarWin, s.start.host, s.clockWin.window,
                        static_cast<HINSTANCE>(s.start.instance), date.tooltipText);
     }
@@ -192,9 +192,9 @@ void OnTick(PluginState& s) {
         s.clock.watchedText, s.clock.watchedTextChanged,
         settings != nullptr ? settings->watchedText : nullptr, s.calendarWindow.visible);
     if (watched.redrawBefore)
-        RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+        RedrawCalendarNow(s);
     if (watched.redrawAfter)
-        RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+        RedrawCalendarNow(s);
 }
 
 LRESULT OnTimer(PluginState& s, HWND window, WPARAM id, LPARAM lParam) {

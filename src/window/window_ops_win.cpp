@@ -59,6 +59,15 @@ void RedrawClockAt(PluginState& s, const LocalTime& now) {
     RedrawClock(s.clock, s.clockWin.window, frame);
 }
 
+CalendarFrame CalendarFrameOf(PluginState& s) {
+    return {s.config, s.skins, s.calendar, s.render.gdi, s.start.host, s.renderWin};
+}
+
+void RedrawCalendarNow(PluginState& s) {
+    CalendarFrame frame = CalendarFrameOf(s);
+    RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive, frame);
+}
+
 void ShowClock(ClockWindowState& clock, HWND window) {
     if (clock.visible)
         return;
@@ -106,7 +115,7 @@ void PlaceCalendar(PluginState& s) {
     MoveWindow(s.calendarWin.window, at->x, at->y, in.calendarWidth, in.calendarHeight, TRUE);
     s.config.calendarXPos = at->x;
     s.config.calendarYPos = at->y;
-    RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+    RedrawCalendarNow(s);
     PostMessageA(s.calendarWin.window, WM_EXITSIZEMOVE, 0, 0);
 }
 
@@ -161,7 +170,7 @@ void RestoreTopmost(PluginState& s, const LocalTime& now) {
     RedrawClockAt(s, now);
     if (s.calendarWin.window != nullptr && s.config.calendarZOrder == 2)
         SetWindowPos(s.calendarWin.window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
-    RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+    RedrawCalendarNow(s);
 }
 
 } // namespace tw

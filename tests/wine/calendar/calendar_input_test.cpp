@@ -1,0 +1,106 @@
+// The calendar under the user's mouse: the wheel, the double click back to today, the drag with
+// its position written once at its end, and the context menu's "Скрыть Календарь".
+#include <gtest/gtest.h>
+
+#include "calendar_rig.h"
+#include "real_input.h"
+
+namespace caltest {
+namespace {
+
+using harness::InputScript;
+
+POINT MarginOf(const RECT& r) {
+    return {r.left + 6, r.top + 100};
+}
+
+// A click on the calendar gives it the keyboard focus, where the wheel goes.
+void Focus(HWND calendar, const RECT& at) {
+    const POINT p = MarginOf(at);
+    InputScript click;
+    click.MoveTo(p.x, p.y).Press().Release();
+    ASSERT_TRUE(clocktest::RunInput(click));
+    harness::PumpFor(GetDoubleClickTime() + 100);
+    (void)calendar;
+}
+
+TEST(CalendarMonths, AWheelNotchChangesTheMonthAndADoubleClickReturnsToToday) {
+    CalendarRun run(3, {"Calendar Lock Mode=1"});
+    ASSERT_TRUE(run.StartBoth());
+    HWND calendar = run.Calendar();
+    ASSERT_NE(calendar, nullptr);
+    const RECT at = run.CalendarRect();
+    Focus(calendar, at);
+    const harness::ScreenPixels today = SettledPixels(calendar);
+
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    // No wrap past December or January: step away from the end the month is at.
+    SendWheel(now.wMonth == 12 ? -WHEEL_DELTA : WHEEL_DELTA);
+    harness::PumpFor(300);
+    const harness::ScreenPixels other = SettledPixels(calendar);
+    EXPECT_NE(other.pixels, today.pixels) << "the wheel did not change the month";
+
+    const POINT p = MarginOf(at);
+    InputScript twice;
+    twice.stepMs = 40;
+    twice.MoveTo(p.x, p.y).Press().Release().Press().Release();
+    ASSERT_TRUE(clocktest::RunInput(twice));
+    const harness::ScreenPixels back = SettledPixels(calendar);
+    EXPECT_EQ(back.pixels, today.pixels) << "the double click did not return to today's month";
+}
+
+TEST(CalendarDrag, AnUnlockedCalendarMovesAndItsCornerIsWrittenOnceAtTheEnd) {
+    CalendarRun run(3, {"Calendar Lock Mode=0"});
+    ASSERT_TRUE(run.StartBoth());
+    ASSERT_NE(run.Calendar(), nullptr);
+    const RECT before = run.CalendarRect();
+    const POINT from = MarginOf(before);
+    InputScript drag;
+    drag.MoveTo(from.x, from.y).Press().MoveTo(from.x + 60, from.y + 40, 6).Release();
+    ASSERT_TRUE(clocktest::RunInput(drag));
+    const RECT after = run.CalendarRect();
+    EXPECT_EQ(after.left, before.left + 60);
+    EXPECT_EQ(after.top, before.top + 40);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Calendar XPos", std::to_string(after.left)},
+        {"Calendar YPos", std::to_string(after.top)}};
+    EXPECT_EQ(CalendarPositionWrites(run.logPath), expected);
+    run.Stop();
+    const auto section = harness::ReadSection(run.configPath, "Tickwell");
+    ASSERT_TRUE(section.has_value());
+    EXPECT_EQ(section->at("Calendar XPos"), std::to_string(after.left));
+    EXPECT_EQ(section->at("Calendar YPos"), std::to_string(after.top));
+}
+
+TEST(CalendarDrag, ALockedCalendarStaysAndWritesNothing) {
+    CalendarRun run(3, {"Calendar Lock Mode=1"});
+    ASSERT_TRUE(run.StartBoth());
+    const RECT before = run.CalendarRect();
+    const POINT from = MarginOf(before);
+    InputScript drag;
+    drag.MoveTo(from.x, from.y).Press().MoveTo(from.x + 60, from.y + 40, 6).Release();
+    ASSERT_TRUE(clocktest::RunInput(drag));
+    const RECT after = run.CalendarRect();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_TRUE(CalendarPositionWrites(run.logPath).empty());
+}
+
+TEST(CalendarLock, HideOnHoverComesBackOnceTheCursorLeavesInTheAlwaysMode) {
+    CalendarRun run(3, {"Calendar Lock Mode=2"});
+    ASSERT_TRUE(run.StartBoth());
+    HWND calendar = run.Calendar();
+    ASSERT_TRUE(Visible(calendar));
+    const RECT at = run.CalendarRect();
+    const POINT p = MarginOf(at);
+    ASSERT_TRUE(harness::MoveCursorTo(p.x, p.y));
+    EXPECT_GE(clocktest::MsUntil([&] { return !Visible(calendar); }, 2000), 0) << "not hidden";
+    clocktest::ParkCursor();
+    const int back = clocktest::MsUntil([&] { return Visible(calendar); }, 3000);
+    EXPECT_GE(back, 0) << "not shown again";
+    EXPECT_LE(back, 1000);
+}
+
+} // namespace
+} // namespace caltest
