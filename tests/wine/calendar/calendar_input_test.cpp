@@ -2,6 +2,9 @@
 // its position written once at its end, and the context menu's "Скрыть Календарь".
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "calendar_rig.h"
 #include "real_input.h"
 
@@ -100,6 +103,71 @@ TEST(CalendarLock, HideOnHoverComesBackOnceTheCursorLeavesInTheAlwaysMode) {
     const int back = clocktest::MsUntil([&] { return Visible(calendar); }, 3000);
     EXPECT_GE(back, 0) << "not shown again";
     EXPECT_LE(back, 1000);
+}
+
+} // namespace
+} // namespace caltest
+
+namespace caltest {
+namespace {
+
+// Clicks the last item of the popup menu once one is shown, from a thread of its own while the
+// test's thread sits in the menu's loop.
+class LastMenuItemClicker {
+public:
+    LastMenuItemClicker()
+        : thread_([this] {
+              for (int i = 0; i < 100 && !clicked_; ++i) {
+                  Sleep(50);
+                  HWND menu = FindWindowA("#32768", nullptr);
+                  if (menu == nullptr || !IsWindowVisible(menu))
+                      continue;
+                  Sleep(200);
+                  RECT r = {};
+                  GetWindowRect(menu, &r);
+                  harness::MoveCursorTo(r.left + 30, r.bottom - 8);
+                  Sleep(150);
+                  INPUT press[2] = {};
+                  press[0].type = press[1].type = INPUT_MOUSE;
+                  press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+                  press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+                  SendInput(1, &press[0], sizeof(INPUT));
+                  Sleep(60);
+                  SendInput(1, &press[1], sizeof(INPUT));
+                  clicked_ = true;
+              }
+          }) {}
+    ~LastMenuItemClicker() { thread_.join(); }
+    bool Clicked() const { return clicked_; }
+
+private:
+    std::atomic<bool> clicked_{false};
+    std::thread thread_;
+};
+
+TEST(CalendarMenu, HideCalendarHidesItUntilTheMouseNextComesOverTheClock) {
+    // "Stay Visible": no tick hides it, only the command (which also turns it off).
+    CalendarRun run(1, {"Calendar Lock Mode=1", "Stay Visible=1"});
+    ASSERT_TRUE(run.StartBoth());
+    HWND calendar = run.Calendar();
+    ASSERT_TRUE(Visible(calendar));
+    const POINT overClock = clocktest::Centre(run.ClockRect());
+    const POINT p = MarginOf(run.CalendarRect());
+
+    {
+        LastMenuItemClicker clicker;
+        InputScript open;
+        open.MoveTo(p.x, p.y).RightClick().Wait(2500);
+        ASSERT_TRUE(clocktest::RunInput(open));
+        EXPECT_TRUE(harness::PumpUntil([&] { return clicker.Clicked(); }, 5000));
+    }
+    EXPECT_GE(clocktest::MsUntil([&] { return !Visible(calendar); }, 2000), 0) << "not hidden";
+    harness::PumpFor(1200);
+    EXPECT_FALSE(Visible(calendar));
+    EXPECT_EQ(harness::ReadSwitch(run.configPath, "Stay Visible"), true)
+        << "hiding is in memory only";
+    ASSERT_TRUE(harness::MoveCursorTo(overClock.x, overClock.y));
+    EXPECT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 2000), 0) << "not back";
 }
 
 } // namespace
