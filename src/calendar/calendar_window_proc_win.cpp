@@ -11,28 +11,13 @@
 #include "frame/plugin_global_win.h"
 #include "render/clock_frames_win.h"
 #include "window/pointer_rules.h"
+#include "window/pointer_win.h"
 #include "window/timer_ids.h"
 #include "window/window_ops_win.h"
 
 namespace tw {
 
 namespace {
-
-bool ShiftHeld() {
-    return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-}
-
-HostRect WindowRectOf(HWND window) {
-    RECT r = {};
-    GetWindowRect(window, &r);
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-HostPoint CursorPoint() {
-    POINT p = {};
-    GetCursorPos(&p);
-    return {p.x, p.y};
-}
 
 LRESULT OnPaint(PluginState& s, HWND window) {
     CalendarFrame frame = CalendarFrameOf(s);
@@ -121,15 +106,7 @@ void GhostTest(PluginState& s, HWND window) {
     const GhostChange change =
         CalendarGhostTest(s.calendarWindow, s.config.calendarLockMode, WindowRectOf(window),
                           CursorPoint(), GetKeyState(VK_SHIFT) < 0);
-    if (change == GhostChange::None)
-        return;
-    LONG style = GetWindowLongA(window, GWL_EXSTYLE);
-    if (change == GhostChange::MakeSolid)
-        style &= ~WS_EX_TRANSPARENT;
-    else
-        style |= WS_EX_TRANSPARENT;
-    SetWindowLongA(window, GWL_EXSTYLE, style);
-    InvalidateRect(window, nullptr, FALSE);
+    ApplyGhostChange(window, change);
 }
 
 LRESULT OnTimer(PluginState& s, HWND window, WPARAM id) {

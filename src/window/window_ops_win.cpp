@@ -8,6 +8,7 @@
 #include "sound/talk_task_win.h"
 #include "window/calendar_placement.h"
 #include "window/click_machine.h"
+#include "window/pointer_win.h"
 #include "window/speak_or_stop.h"
 #include "window/timer_ids.h"
 
@@ -17,12 +18,6 @@ namespace {
 
 // Position and size stay; no activation, owner order untouched.
 constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-
-HostRect WindowRectOf(HWND window) {
-    RECT r = {};
-    GetWindowRect(window, &r);
-    return {r.left, r.top, r.right, r.bottom};
-}
 
 void RunClickSteps(PluginState& s, const ClickSteps& steps) {
     const TimerWindows windows = TimerWindowsOf(s);

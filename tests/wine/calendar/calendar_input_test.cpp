@@ -17,6 +17,14 @@ POINT MarginOf(const RECT& r) {
     return {r.left + 6, r.top + 100};
 }
 
+// The user's drag from the calendar's margin, 60 pixels right and 40 down.
+bool DragBy60And40(const RECT& calendar) {
+    const POINT from = MarginOf(calendar);
+    InputScript drag;
+    drag.MoveTo(from.x, from.y).Press().MoveTo(from.x + 60, from.y + 40, 6).Release();
+    return clocktest::RunInput(drag);
+}
+
 // A click on the calendar gives it the keyboard focus, where the wheel goes.
 void Focus(HWND calendar, const RECT& at) {
     const POINT p = MarginOf(at);
@@ -58,10 +66,7 @@ TEST(CalendarDrag, AnUnlockedCalendarMovesAndItsCornerIsWrittenOnceAtTheEnd) {
     ASSERT_TRUE(run.StartBoth());
     ASSERT_NE(run.Calendar(), nullptr);
     const RECT before = run.CalendarRect();
-    const POINT from = MarginOf(before);
-    InputScript drag;
-    drag.MoveTo(from.x, from.y).Press().MoveTo(from.x + 60, from.y + 40, 6).Release();
-    ASSERT_TRUE(clocktest::RunInput(drag));
+    ASSERT_TRUE(DragBy60And40(before));
     const RECT after = run.CalendarRect();
     EXPECT_EQ(after.left, before.left + 60);
     EXPECT_EQ(after.top, before.top + 40);
@@ -80,10 +85,7 @@ TEST(CalendarDrag, ALockedCalendarStaysAndWritesNothing) {
     CalendarRun run(3, {"Calendar Lock Mode=1"});
     ASSERT_TRUE(run.StartBoth());
     const RECT before = run.CalendarRect();
-    const POINT from = MarginOf(before);
-    InputScript drag;
-    drag.MoveTo(from.x, from.y).Press().MoveTo(from.x + 60, from.y + 40, 6).Release();
-    ASSERT_TRUE(clocktest::RunInput(drag));
+    ASSERT_TRUE(DragBy60And40(before));
     const RECT after = run.CalendarRect();
     EXPECT_EQ(after.left, before.left);
     EXPECT_EQ(after.top, before.top);
