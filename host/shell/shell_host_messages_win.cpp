@@ -61,8 +61,8 @@ LRESULT OnModal(Shell& s, bool begin) {
     return 0;
 }
 
-// The system's own date and time page where there is one; a notice where
-// there is none (as under Wine).
+// The system's own date and time page where there is one; the shell's own
+// dialog where there is none (as under Wine).
 LRESULT OnDateTime(Shell& s, LPARAM lParam) {
     ++s.counters.dateTimeRequests;
     char system[MAX_PATH] = {};
@@ -79,10 +79,10 @@ LRESULT OnDateTime(Shell& s, LPARAM lParam) {
     hostlog::Line("host HOST_DATE_TIME buffer=%s -> %s",
                   HandleText(reinterpret_cast<void*>(lParam)).c_str(),
                   opened    ? "opened the system's date and time settings"
-                  : present ? "the system's date and time settings did not open; a notice"
-                            : "the system has no date and time settings page; a notice");
+                  : present ? "the system's date and time settings did not open; the shell's dialog"
+                            : "the system has no date and time settings page; the shell's dialog");
     if (!opened) {
-        ShowNotice(s, "Дата и время устанавливаются в настройках системы.");
+        AskDateTime(s, s.host);
     }
     return 0;
 }

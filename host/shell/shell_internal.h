@@ -145,6 +145,8 @@ LRESULT StoreShellPointer(HWND window, LPARAM createStruct);
 Shell* ShellOf(HWND window);
 void ShowShellMenu(Shell& shell, HWND owner);
 void ShowNotice(Shell& shell, const std::string& text);
+// The shell's own date and time dialog (modal), logged like a message box.
+void AskDateTime(Shell& shell, HWND owner);
 void RequestStop(Shell& shell, int exitCode);
 
 // The desktop's picture (shell_desktop_win.cpp).

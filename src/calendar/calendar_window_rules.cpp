@@ -76,8 +76,11 @@ void OnCalendarExitSizeMove(CalendarWindowState& window, ClockConfig& config,
                             const HostRect& windowRect) {
     config.calendarXPos = windowRect.left;
     config.calendarYPos = windowRect.top;
+    // PlaceCalendar ends its own moves with this message too; without a drag
+    // the saved value is an old drag's, and "Stay Visible" stays as it is.
+    if (window.dragging)
+        config.stayVisible = window.stayVisibleBeforeDrag;
     window.dragging = false;
-    config.stayVisible = window.stayVisibleBeforeDrag;
 }
 
 GhostChange CalendarGhostTest(CalendarWindowState& window, int lockMode, const HostRect& windowRect,

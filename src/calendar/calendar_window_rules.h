@@ -60,7 +60,8 @@ void OnCalendarEnterSizeMove(CalendarWindowState& window, ClockConfig& config);
 // calendar that is not layered.
 void OnCalendarMoving(CalendarWindowState& window, ClockConfig& config, const HostRect& proposed);
 // The window's screen rectangle; the caller writes "Calendar XPos" and
-// "Calendar YPos" and invalidates.
+// "Calendar YPos" and invalidates. "Stay Visible" is restored only after a
+// drag (not after PlaceCalendar's own end of a move).
 void OnCalendarExitSizeMove(CalendarWindowState& window, ClockConfig& config,
                             const HostRect& windowRect);
 

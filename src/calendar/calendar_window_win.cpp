@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "calendar/calendar_tick.h"
+#include "calendar/calendar_window_proc_win.h"
+#include "window/clock_placement.h"
 
 namespace tw {
 
@@ -16,14 +18,27 @@ static_assert(offsetof(TOOLINFOA, lParam) + sizeof(LPARAM) == 44);
 
 } // namespace
 
-bool CreateCalendarWindow(CalendarWindowWin&, StartRecord&) {
-    return true;
+bool RegisterCalendarClass(StartRecord& start) {
+    WNDCLASSA windowClass{};
+    windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    windowClass.lpfnWndProc = CalendarWindowProc;
+    windowClass.hInstance = static_cast<HINSTANCE>(start.instance);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kCalendarClass;
+    start.calendarClassRegistered = RegisterClassA(&windowClass) != 0;
+    return start.calendarClassRegistered;
 }
 
-void ShowCalendarAtStart(CalendarWindowWin& calendarWin, CalendarWindowState&,
-                         ClockConfig& config) {
-    if (calendarWin.window == nullptr)
-        config.showCalendar = 0; // in memory only
+HWND MakeCalendarWindow(const ClockConfig& config, const HostInfo& host, HINSTANCE instance,
+                        std::uint32_t layeredExStyle, std::uint32_t ghostBit, int width,
+                        int height) {
+    const WindowPlacement p =
+        DesktopOrPopupPlacement(config.calendarZOrder, layeredExStyle, ghostBit,
+                                config.calendarXPos, config.calendarYPos, width, height);
+    HWND parent =
+        p.parent == ParentWindow::Desktop ? static_cast<HWND>(host.desktopWindow) : nullptr;
+    return CreateWindowExA(p.exStyle, kCalendarClass, nullptr, p.style, p.x, p.y, p.width, p.height,
+                           parent, nullptr, instance, nullptr);
 }
 
 void SetDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host, HWND clock,
@@ -61,12 +76,6 @@ void HideCalendarWindow(CalendarWindowState& calendar, HWND window) {
         return;
     ShowWindow(window, SW_HIDE);
     calendar.visible = false;
-}
-
-void RedrawCalendar(const CalendarWindowState& calendar, HWND window, bool fullscreenActive) {
-    if (fullscreenActive || calendar.dragging || window == nullptr)
-        return;
-    InvalidateRect(window, nullptr, TRUE);
 }
 
 void RemoveDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host) {

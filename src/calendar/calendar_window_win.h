@@ -1,12 +1,12 @@
 // The calendar window's part in the start and the stop, and what only the
-// Win32 side of the calendar holds. Until the calendar lands there is no
-// calendar window: "Calendar Background" is never loaded.
+// Win32 side of the calendar holds.
 #pragma once
 
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <string>
 
 #include "calendar/calendar_window_state.h"
@@ -24,14 +24,16 @@ struct CalendarWindowWin {
     char dateTipText[262] = {};
 };
 
-// Start step 17: registers "TickwellCal" and creates the calendar window when
-// its background is loaded and the calendar is on. False only when the class
-// can't be registered: the start then ends with the clock hidden.
-bool CreateCalendarWindow(CalendarWindowWin& calendarWin, StartRecord& start);
+// Start step 17a: the class "TickwellCal", with the clock's class settings.
+// False when it can't be registered: the start then ends with the clock hidden.
+bool RegisterCalendarClass(StartRecord& start);
 
-// Start step 23: shows and places the calendar as "Show Build-in Calendar" asks.
-void ShowCalendarAtStart(CalendarWindowWin& calendarWin, CalendarWindowState& calendar,
-                         ClockConfig& config);
+// Start step 17e: the window on the desktop or as a popup ("Calendar
+// Z-Order"), at ("Calendar XPos", "Calendar YPos"), as large as its
+// background picture; null when it can't be made.
+HWND MakeCalendarWindow(const ClockConfig& config, const HostInfo& host, HINSTANCE instance,
+                        std::uint32_t layeredExStyle, std::uint32_t ghostBit, int width,
+                        int height);
 
 // The date change of the tick: the clock's date tool in the host's tooltip
 // control shows `text`, added the first time, updated afterwards.
@@ -41,10 +43,6 @@ void SetDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host, HWND c
 // Shows or hides the calendar window when it is not so already.
 void ShowCalendarWindow(CalendarWindowState& calendar, HWND window);
 void HideCalendarWindow(CalendarWindowState& calendar, HWND window);
-
-// A new frame of the calendar; nothing while a full-screen application is
-// in front, while it is dragged or when there is no calendar window.
-void RedrawCalendar(const CalendarWindowState& calendar, HWND window, bool fullscreenActive);
 
 // Stop step 12a: the date tool leaves the host's tooltip control.
 void RemoveDateTooltip(CalendarWindowWin& calendarWin, const HostInfo& host);

@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "alarms/alarm_import_win.h"
+#include "calendar/calendar_creation.h"
 #include "calendar/calendar_names.h"
+#include "calendar/calendar_output_win.h"
 #include "calendar/calendar_tick.h"
+#include "calendar/calendar_window_rules.h"
 #include "calendar/calendar_window_win.h"
 #include "config/config_loader.h"
 #include "config/config_port_win.h"
@@ -55,6 +58,58 @@ void CopyText(char (&target)[262], const char* source) {
     std::memset(target, 0, sizeof target);
     if (source != nullptr)
         std::memcpy(target, source, strnlen(source, sizeof target - 1));
+}
+
+// Step 17: the calendar window, when the calendar is on and its background
+// loaded. False only when its class can't be registered.
+bool StartCalendarWindow(PluginState& s, HINSTANCE instance) {
+    ClockConfig& c = s.config;
+    if (!CalendarWindowWanted(c.showCalendar, IsLoaded(s.skins.calendarBackground)))
+        return true;
+    // a.
+    if (!RegisterCalendarClass(s.start))
+        return false;
+    // b-d. The calendar's own answers; the clock's record stays the clock's.
+    const HostInfo& host = s.start.host;
+    Layering layering = s.layering;
+    layering.skinHasAlpha = s.skins.calendarBackground.kind == kPictureAlpha;
+    layering.supported = DetectLayered(layering, s.renderWin, host, c.clockTransparency);
+    const CalendarCreation made = PrepareCalendarCreation(c, s.skins, layering.supported);
+    // e.
+    const HostPicture& background = s.skins.calendarBackground;
+    HWND calendar = MakeCalendarWindow(c, host, instance, layering.exStyle, made.ghostBit,
+                                       background.width, background.height);
+    if (calendar == nullptr) {
+        c.showCalendar = 0; // in memory only
+        return true;
+    }
+    s.calendarWin.window = calendar;
+    // f.
+    if (made.constantAlpha)
+        SetLayered(calendar, 0, *made.constantAlpha, LWA_ALPHA);
+    CalendarFrame frame = CalendarFrameOf(s);
+    ShapeCalendar(s.calendarWindow, calendar, frame, made.path);
+    // Styled layered but neither sent a frame nor given an alpha: it would never show.
+    if (!s.calendarWindow.layered && !made.constantAlpha &&
+        (GetWindowLongA(calendar, GWL_EXSTYLE) & WS_EX_LAYERED))
+        SetLayered(calendar, 0, 255, LWA_ALPHA);
+    if (auto* record = static_cast<HostPluginRecord*>(host.pluginEntry))
+        NoteClockWindow(*record, calendar, c.clockZOrder);
+    return true;
+}
+
+// Step 23: shown, placed beside the clock, then kept only where its mode says.
+void ShowCalendarAtStart(PluginState& s) {
+    HWND calendar = s.calendarWin.window;
+    if (calendar == nullptr) {
+        s.config.showCalendar = 0; // in memory only
+        return;
+    }
+    ShowWindow(calendar, SW_SHOW);
+    PlaceCalendar(s);
+    s.calendarWindow.visible = CalendarShownAtStart(s.config.showCalendar, s.config.stayVisible);
+    if (!s.calendarWindow.visible)
+        ShowWindow(calendar, SW_HIDE);
 }
 
 } // namespace
@@ -146,7 +201,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
 
     // 17. The calendar window; a calendar class that can't be registered
     // leaves the clock hidden, with no tray icon, timer or thread.
-    if (!CreateCalendarWindow(s.calendarWin, s.start))
+    if (!StartCalendarWindow(s, instance))
         return;
 
     // 18.
@@ -170,7 +225,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     s.clock.visible = true;
 
     // 23.
-    ShowCalendarAtStart(s.calendarWin, s.calendarWindow, s.config);
+    ShowCalendarAtStart(s);
 
     // 24.
     ShowTrayIcon(s.tray, s.config, host, instance, clock, s.talk.voiceLoaded);

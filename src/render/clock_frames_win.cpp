@@ -52,6 +52,8 @@ int BackdropMode(const HostInfo& host) {
     return 4 + (host.backdropFlagB != 0 ? 1 : 0) + (host.backdropFlagA == 0 ? 2 : 0);
 }
 
+} // namespace
+
 void PaintBackdrop(const HostInfo& host, HDC dc, HWND window) {
     RECT client = {};
     GetClientRect(window, &client);
@@ -61,8 +63,6 @@ void PaintBackdrop(const HostInfo& host, HDC dc, HWND window) {
     DrawSkin(dc, dc, &client, &onScreen, &screen, host.backdropPicture, host.backdropParam,
              BackdropMode(host));
 }
-
-} // namespace
 
 LocalTime CurrentLocalTime() {
     SYSTEMTIME s;

@@ -56,6 +56,9 @@ bool UpdateLayered(GdiLedger& ledger, UpdateLayeredWindowFunction update, HWND w
 // The clock's layered frame at ("XPos", "YPos").
 bool UpdateLayeredClock(ClockFrame& frame, HWND window);
 
+// The part of the desktop backdrop that lies behind `window`, into dc.
+void PaintBackdrop(const HostInfo& host, HDC dc, HWND window);
+
 // WM_PAINT outside the taskbar: the backdrop behind the window (unless the
 // window is layered), the face, one copy to the window.
 void PaintClockFrame(ClockFrame& frame, HWND window, HDC dc, bool layered);

@@ -19,6 +19,7 @@
 #include "window/clock_tick_rules.h"
 #include "window/plugin_messages.h"
 #include "window/pointer_rules.h"
+#include "window/pointer_win.h"
 #include "window/timer_ids.h"
 #include "window/window_ops_win.h"
 
@@ -27,22 +28,6 @@ namespace tw {
 namespace {
 
 constexpr WPARAM kAbnFullscreenApp = 2;
-
-bool ShiftHeld() {
-    return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-}
-
-HostRect WindowRectOf(HWND window) {
-    RECT r = {};
-    GetWindowRect(window, &r);
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-HostPoint CursorPoint() {
-    POINT p = {};
-    GetCursorPos(&p);
-    return {p.x, p.y};
-}
 
 // The host relays the clock's messages to its tooltip, unless it holds the
 // relay back for a docked clock.
@@ -129,15 +114,7 @@ void GhostTest(PluginState& s, HWND window) {
     const bool over = RectContains(s.clock.hoverRect, CursorPoint());
     const bool shiftDown = GetKeyState(VK_SHIFT) < 0;
     const GhostChange change = NextGhostChange(s.clock.ghostSolid, over, shiftDown);
-    if (change == GhostChange::None)
-        return;
-    LONG style = GetWindowLongA(window, GWL_EXSTYLE);
-    if (change == GhostChange::MakeSolid)
-        style &= ~WS_EX_TRANSPARENT;
-    else
-        style |= WS_EX_TRANSPARENT;
-    SetWindowLongA(window, GWL_EXSTYLE, style);
-    InvalidateRect(window, nullptr, FALSE);
+    ApplyGhostChange(window, change);
 }
 
 // Step 2: the clock hidden on hover comes back once the mouse has left.
@@ -178,7 +155,7 @@ void OnTick(PluginState& s) {
         CalendarDateTick(s.calendar, now, locale, s.config.weekStartAt, s.config.weekSkinStartAt);
     if (date.changed) {
         s.render.face.weekDayIndex = date.weekDayIndex;
-        RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+        RedrawCalendarNow(s);
         SetDateTooltip(s.calendarWin, s.start.host, s.clockWin.window,
                        static_cast<HINSTANCE>(s.start.instance), date.tooltipText);
     }
@@ -192,9 +169,9 @@ void OnTick(PluginState& s) {
         s.clock.watchedText, s.clock.watchedTextChanged,
         settings != nullptr ? settings->watchedText : nullptr, s.calendarWindow.visible);
     if (watched.redrawBefore)
-        RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+        RedrawCalendarNow(s);
     if (watched.redrawAfter)
-        RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+        RedrawCalendarNow(s);
 }
 
 LRESULT OnTimer(PluginState& s, HWND window, WPARAM id, LPARAM lParam) {

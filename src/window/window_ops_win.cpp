@@ -10,6 +10,7 @@
 #include "sound/talk_task_win.h"
 #include "window/calendar_placement.h"
 #include "window/click_machine.h"
+#include "window/pointer_win.h"
 #include "window/speak_or_stop.h"
 #include "window/timer_ids.h"
 
@@ -19,12 +20,6 @@ namespace {
 
 // Position and size stay; no activation, owner order untouched.
 constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-
-HostRect WindowRectOf(HWND window) {
-    RECT r = {};
-    GetWindowRect(window, &r);
-    return {r.left, r.top, r.right, r.bottom};
-}
 
 void RunClickSteps(PluginState& s, const ClickSteps& steps) {
     const TimerWindows windows = TimerWindowsOf(s);
@@ -59,6 +54,15 @@ TimerWindows TimerWindowsOf(const PluginState& s) {
 void RedrawClockAt(PluginState& s, const LocalTime& now) {
     ClockFrame frame = ClockFrameOf(s, now);
     RedrawClock(s.clock, s.clockWin.window, frame);
+}
+
+CalendarFrame CalendarFrameOf(PluginState& s) {
+    return {s.config, s.skins, s.calendar, s.render.gdi, s.start.host, s.renderWin};
+}
+
+void RedrawCalendarNow(PluginState& s) {
+    CalendarFrame frame = CalendarFrameOf(s);
+    RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive, frame);
 }
 
 void ShowClock(ClockWindowState& clock, HWND window) {
@@ -108,7 +112,7 @@ void PlaceCalendar(PluginState& s) {
     MoveWindow(s.calendarWin.window, at->x, at->y, in.calendarWidth, in.calendarHeight, TRUE);
     s.config.calendarXPos = at->x;
     s.config.calendarYPos = at->y;
-    RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+    RedrawCalendarNow(s);
     PostMessageA(s.calendarWin.window, WM_EXITSIZEMOVE, 0, 0);
 }
 
@@ -175,7 +179,7 @@ void RestoreTopmost(PluginState& s, const LocalTime& now) {
     RedrawClockAt(s, now);
     if (s.calendarWin.window != nullptr && s.config.calendarZOrder == 2)
         SetWindowPos(s.calendarWin.window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
-    RedrawCalendar(s.calendarWindow, s.calendarWin.window, s.clock.fullscreenActive);
+    RedrawCalendarNow(s);
 }
 
 } // namespace tw

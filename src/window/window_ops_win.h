@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "frame/plugin_state_win.h"
+#include "calendar/calendar_output_win.h"
 #include "render/clock_frames_win.h"
 #include "window/timer_table_win.h"
 
@@ -19,6 +20,12 @@ TimerWindows TimerWindowsOf(const PluginState& state);
 
 // A new frame of the clock at `now` (see RedrawClock).
 void RedrawClockAt(PluginState& state, const LocalTime& now);
+
+// What a frame of the calendar reads.
+CalendarFrame CalendarFrameOf(PluginState& state);
+
+// A new frame of the calendar (see RedrawCalendar).
+void RedrawCalendarNow(PluginState& state);
 
 // Shows or hides the clock window when it is not so already.
 void ShowClock(ClockWindowState& clock, HWND window);

@@ -138,6 +138,25 @@ TEST(CalendarDrag, StayVisibleHeldWhileMovingAndRestoredAfter) {
     }
 }
 
+TEST(CalendarDrag, PlaceCalendarsOwnEndOfAMoveLeavesStayVisibleAsItIs) {
+    // A drag that began with "Stay Visible" on, then the user turned it off.
+    auto owned = std::make_unique<ClockConfig>(); // large: on the heap
+    ClockConfig& config = *owned;
+    config.showCalendar = 1;
+    config.stayVisible = true;
+    CalendarWindowState w;
+    OnCalendarEnterSizeMove(w, config);
+    OnCalendarExitSizeMove(w, config, {10, 20, 170, 160});
+    ASSERT_TRUE(config.stayVisible);
+    config.stayVisible = false;
+    // PlaceCalendar moves the calendar and posts the end of a move.
+    OnCalendarExitSizeMove(w, config, {40, 50, 200, 190});
+    EXPECT_FALSE(config.stayVisible);
+    EXPECT_FALSE(w.dragging);
+    EXPECT_EQ(config.calendarXPos, 40);
+    EXPECT_EQ(config.calendarYPos, 50);
+}
+
 TEST(CalendarGhostTest, ShiftOverTheCalendarMakesItClickableUntilReleased) {
     const HostRect rect{100, 100, 260, 240};
     const HostPoint inside{150, 150}, outside{50, 50}, rightEdge{260, 150};

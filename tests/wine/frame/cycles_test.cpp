@@ -121,8 +121,10 @@ void Cycle(PluginShell& host, int zOrder, bool settle, int& created) {
         EXPECT_EQ(ledger.ThreadsStarted(), 2);
         EXPECT_EQ(ledger.ThreadsClosed(), 2);
         EXPECT_TRUE(host.Windows("Tickwell").empty());
+        EXPECT_TRUE(host.Windows("TickwellCal").empty());
         WNDCLASSA windowClass{};
         EXPECT_FALSE(GetClassInfoA(module, "Tickwell", &windowClass));
+        EXPECT_FALSE(GetClassInfoA(module, "TickwellCal", &windowClass));
     }
     FreeLibrary(module);
     EXPECT_EQ(GetModuleHandleA(TickwellPath().c_str()), nullptr);
@@ -132,10 +134,18 @@ TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
     HostFolder folder;
     const std::string face = folder.File("face.bmp");
     ASSERT_TRUE(WritePicture(face, 100, 24, RGB(90, 40, 40)));
-    auto section = [&](std::vector<std::string> lines) {
+    // Every other cycle with the default skin's calendar in one of its modes and placements.
+    auto section = [&](std::vector<std::string> lines, int calendar = 0) {
         for (const std::string& line : PictureFaceLines(face))
             lines.push_back(line);
-        lines.push_back(kNoCalendar);
+        if (calendar == 0) {
+            lines.push_back(kNoCalendar);
+        } else {
+            lines.push_back("Calendar Background=Skins\\Default\\calendar.png");
+            lines.push_back("Show Build-in Calendar=" + std::to_string(calendar));
+            lines.push_back("Calendar Z-Order=" + std::to_string(calendar % 3));
+            lines.push_back("Calendar Lock Mode=" + std::to_string((calendar + 2) % 4));
+        }
         return TickwellSection(lines);
     };
     folder.WriteConfig(section({"Clock Z-Order=1", "Tray Icon=2"}));
@@ -157,7 +167,7 @@ TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
     // The first cycle of each mode may make the system create what it keeps
     // afterwards (under Wine: one event for the first popup on top).
     for (int zOrder = 0; zOrder < 4; ++zOrder) {
-        folder.WriteConfig(section({"Clock Z-Order=" + std::to_string(zOrder)}));
+        folder.WriteConfig(section({"Clock Z-Order=" + std::to_string(zOrder)}, zOrder % 3 + 1));
         Cycle(host, zOrder, true, created);
     }
     const Figures warm = Measure();
@@ -165,7 +175,8 @@ TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
         const int zOrder = i % 4;
         folder.WriteConfig(
             section({"Clock Z-Order=" + std::to_string(zOrder),
-                     "Tray Icon=" + std::to_string(i % 6), "Lock Mode=" + std::to_string(i % 4)}));
+                     "Tray Icon=" + std::to_string(i % 6), "Lock Mode=" + std::to_string(i % 4)},
+                    i % 2 == 0 ? 0 : i % 3 + 1));
         Cycle(host, zOrder, i % 2 == 0, created);
     }
     harness::PumpFor(100); // whatever the host still had queued for the plugin

@@ -93,23 +93,45 @@ TEST(ShellHostMessages, OpenSettingsIsRecordedAndTellsWhereTheSettingsAre) {
         harness::PumpUntil([] { return FindWindowA("TorvaneNotice", nullptr) == nullptr; }, 5000));
 }
 
-TEST(ShellHostMessages, DateAndTimeIsRecorded) {
+// The shell's date and time dialog, found and answered while the request waits for it.
+struct DateTimeAnswer {
+    static inline bool seen = false;
+    static inline bool hasPickers = false;
+    static void CALLBACK Cancel(HWND, UINT, UINT_PTR timer, DWORD) {
+        HWND dialog = FindWindowA("#32770", "Дата и время");
+        if (dialog == nullptr || !IsWindowVisible(dialog))
+            return;
+        KillTimer(nullptr, timer);
+        seen = true;
+        hasPickers = FindWindowExA(dialog, nullptr, "SysDateTimePick32", nullptr) != nullptr;
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    }
+};
+
+TEST(ShellHostMessages, DateAndTimeIsRecordedAndAsked) {
     harness::TempDir dir;
     auto options = OptionsIn(dir);
     ShellScope shell(options);
     ASSERT_NE(shell.get(), nullptr);
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    const bool systemPage = GetFileAttributesA((std::string(system) + "\\timedate.cpl").c_str()) !=
+                            INVALID_FILE_ATTRIBUTES;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, DateTimeAnswer::Cancel);
     char scratch[263] = {};
     EXPECT_EQ(SendMessageA(shell::HostWindow(shell), tw::HOST_DATE_TIME, 0,
                            reinterpret_cast<LPARAM>(scratch)),
               0);
+    KillTimer(nullptr, timer);
     EXPECT_EQ(shell::GetCounters(shell).dateTimeRequests, 1);
     EXPECT_EQ(LogFind(options.logPath, "host HOST_DATE_TIME buffer=").size(), 1u);
-    // Wine has no date and time page: the shell says where to set them.
-    char system[MAX_PATH] = {};
-    GetSystemDirectoryA(system, MAX_PATH);
-    if (GetFileAttributesA((std::string(system) + "\\timedate.cpl").c_str()) ==
-        INVALID_FILE_ATTRIBUTES) {
-        EXPECT_NE(NoticeText().find("Дата и время"), std::string::npos) << NoticeText();
+    // Wine has no date and time page: the shell asks itself, and the user may cancel.
+    if (!systemPage) {
+        EXPECT_TRUE(DateTimeAnswer::seen);
+        EXPECT_TRUE(DateTimeAnswer::hasPickers);
+        EXPECT_EQ(
+            LogFind(options.logPath, "host date and time dialog -> cancelled by the user").size(),
+            1u);
     }
 }
 
