@@ -18,6 +18,12 @@ size_t Held(const frametest::ImportLedger& ledger) {
     return n;
 }
 
+// No more than it held, once the messages in flight are handled (a worker the scheduler
+// started at a full minute closes its handle on its "done" message).
+bool HoldsAgain(const frametest::ImportLedger& ledger, size_t held) {
+    return harness::PumpUntil([&] { return Held(ledger) <= held; }, 3000);
+}
+
 class LedgerRun : public testing::Test {
 protected:
     void SetUp() override {
@@ -47,8 +53,7 @@ TEST_F(LedgerRun, TenThousandTicksAndAThousandHoverAndGhostCyclesLeaveTheCountsA
         if (lock == 2) {
             for (int i = 0; i < 10000; ++i)
                 SendMessageA(clock, WM_TIMER, kTimerTick, 0);
-            harness::PumpFor(50);
-            EXPECT_EQ(Held(*ledger_), live) << "after the ticks";
+            EXPECT_TRUE(HoldsAgain(*ledger_, live)) << "after the ticks: " << Held(*ledger_);
             for (int i = 0; i < 1000; ++i) {
                 harness::MoveCursorTo(over.x, over.y);
                 SendMessageA(clock, WM_NCHITTEST, 0, MAKELPARAM(over.x, over.y));
@@ -68,8 +73,7 @@ TEST_F(LedgerRun, TenThousandTicksAndAThousandHoverAndGhostCyclesLeaveTheCountsA
                 SendMessageA(clock, WM_TIMER, kTimerGhost, 0);
             }
         }
-        harness::PumpFor(50);
-        EXPECT_EQ(Held(*ledger_), live) << "after the cycles";
+        EXPECT_TRUE(HoldsAgain(*ledger_, live)) << "after the cycles: " << Held(*ledger_);
         ParkCursor();
         run.Stop();
         EXPECT_TRUE(ledger_->Live().empty());
