@@ -32,7 +32,24 @@ void Focus(HWND calendar, const RECT& at) {
     click.MoveTo(p.x, p.y).Press().Release();
     ASSERT_TRUE(clocktest::RunInput(click));
     harness::PumpFor(GetDoubleClickTime() + 100);
-    (void)calendar;
+    // Under load the window manager may hand the activation elsewhere; the wheel must still
+    // reach the calendar, which is what the click was for.
+    if (GetFocus() != calendar) {
+        SetForegroundWindow(calendar);
+        SetFocus(calendar);
+        harness::PumpFor(100);
+    }
+    ASSERT_EQ(GetFocus(), calendar) << "the calendar did not take the keyboard focus";
+}
+
+// The calendar's pixels once they differ from `before`, or as they are after `ms`.
+harness::ScreenPixels PixelsOnceChanged(HWND window, const harness::ScreenPixels& before, int ms) {
+    harness::ScreenPixels now = SettledPixels(window);
+    for (int waited = 0; now.pixels == before.pixels && waited < ms; waited += 100) {
+        harness::PumpFor(100);
+        now = SettledPixels(window);
+    }
+    return now;
 }
 
 TEST(CalendarMonths, AWheelNotchChangesTheMonthAndADoubleClickReturnsToToday) {
@@ -48,8 +65,7 @@ TEST(CalendarMonths, AWheelNotchChangesTheMonthAndADoubleClickReturnsToToday) {
     GetLocalTime(&now);
     // No wrap past December or January: step away from the end the month is at.
     SendWheel(now.wMonth == 12 ? -WHEEL_DELTA : WHEEL_DELTA);
-    harness::PumpFor(300);
-    const harness::ScreenPixels other = SettledPixels(calendar);
+    const harness::ScreenPixels other = PixelsOnceChanged(calendar, today, 3000);
     EXPECT_NE(other.pixels, today.pixels) << "the wheel did not change the month";
 
     const POINT p = MarginOf(at);
@@ -57,7 +73,7 @@ TEST(CalendarMonths, AWheelNotchChangesTheMonthAndADoubleClickReturnsToToday) {
     twice.stepMs = 40;
     twice.MoveTo(p.x, p.y).Press().Release().Press().Release();
     ASSERT_TRUE(clocktest::RunInput(twice));
-    const harness::ScreenPixels back = SettledPixels(calendar);
+    const harness::ScreenPixels back = PixelsOnceChanged(calendar, other, 3000);
     EXPECT_EQ(back.pixels, today.pixels) << "the double click did not return to today's month";
 }
 
