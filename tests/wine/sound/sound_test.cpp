@@ -144,13 +144,13 @@ void RunFullHour(int playChimes, const std::string& chimeFile, int strikes,
         "[ figure ] full hour to the first sample: %lld ms\n",
         static_cast<long long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - hour).count()));
-    // The strikes, then the four words of 04:00 in 12-hour speech from the English pack.
-    const size_t count = size_t(strikes) + 4;
+    // The strikes, then the three phrases of 04:00 in 12-hour speech from the English pack.
+    const size_t count = size_t(strikes) + 3;
     ASSERT_TRUE(harness::WaitCapturesSettled(count, 40000, 2000))
         << harness::ListCaptures().size() << " sounds";
     const std::string english = BinFile("Plugins\\ENGLISH.Talk");
     Sounds expected(size_t(strikes), chime);
-    for (const char* word : {"TI", "4N", "0C", "AM"})
+    for (const char* word : {"TI", "4C", "AM"})
         expected.emplace_back(english, word);
     ExpectCapturesAre(expected);
     run.Stop();

@@ -111,7 +111,7 @@ TEST_F(VoicePacks, BundledOnesHoldTheirWordsIconAndTexts) {
         const char* file;
         size_t words;
         const char* language;
-    } packs[] = {{"ENGLISH.Talk", 64, "English"}, {"RUSSIAN.Talk", 38, "Русский"}};
+    } packs[] = {{"ENGLISH.Talk", 94, "English"}, {"RUSSIAN.Talk", 38, "Русский"}};
     for (const auto& p : packs) {
         OpenPack pack(BinFile(p.file));
         ASSERT_NE(pack.module, nullptr) << p.file << ": error " << GetLastError();
