@@ -26,9 +26,9 @@ TEST(SpeechClicks, ADoubleClickSpeaksAndASecondWhileSpeakingStopsIt) {
     ASSERT_EQ(waveOutGetNumDevs(), 1u);
     harness::ClearCaptures();
     // Locked, so the press starts no drag and the clock counts the releases.
-    clocktest::ClockRun run(1, 1,
-                            {"Voice Language=" + std::to_string(kEnglish), "Talked=0",
-                             "PlayedChime=0", "Say24H=0"});
+    clocktest::ClockRun run(
+        1, 1,
+        {"Voice Language=" + std::to_string(kEnglish), "Talked=0", "PlayedChime=0", "Say24H=0"});
     HWND clock = run.StartClock();
     ASSERT_NE(clock, nullptr);
     harness::PumpFor(1500); // the first tick ends the start's quiet
