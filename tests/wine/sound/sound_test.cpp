@@ -393,33 +393,35 @@ TEST_F(Sound, AStopWithAPhraseALoadWaitingAndTheDialogOpenIsPromptAndLeavesNoThr
     FreeLibrary(module);
 }
 
-// Figures, no limits: opening the English pack as the clock opens it, and listing its names
+// Figures, no limits: opening each bundled pack as the clock opens it, and listing its names
 // with the clock's own BuildResourceCache over FindResourceA and LoadResource.
 TEST(SoundFigures, PackOpeningAndListing) {
     using Clock = std::chrono::steady_clock;
-    const std::string english = BinFile("Plugins\\ENGLISH.Talk");
-    constexpr int kRounds = 20;
-    double openMs = 0, listMs = 0;
-    size_t listed = 0;
-    for (int i = 0; i < kRounds; ++i) {
-        const auto start = Clock::now();
-        HMODULE module = LoadLibraryExA(english.c_str(), nullptr, kPackOpenFlags);
-        const auto opened = Clock::now();
-        ASSERT_NE(module, nullptr);
-        const std::string cache = tw::BuildResourceCache([&](std::string_view name) {
-            const std::string text(name);
-            HRSRC found = FindResourceA(module, text.c_str(), "WAVE");
-            return found != nullptr && LoadResource(module, found) != nullptr;
-        });
-        const auto done = Clock::now();
-        FreeLibrary(module);
-        listed = cache.size();
-        openMs += std::chrono::duration<double, std::milli>(opened - start).count();
-        listMs += std::chrono::duration<double, std::milli>(done - opened).count();
+    for (const char* name : {"Plugins\\ENGLISH.Talk", "RUSSIAN.Talk"}) {
+        const std::string pack = BinFile(name);
+        constexpr int kRounds = 20;
+        double openMs = 0, listMs = 0;
+        size_t listed = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            const auto start = Clock::now();
+            HMODULE module = LoadLibraryExA(pack.c_str(), nullptr, kPackOpenFlags);
+            const auto opened = Clock::now();
+            ASSERT_NE(module, nullptr) << pack;
+            const std::string cache = tw::BuildResourceCache([&](std::string_view word) {
+                const std::string text(word);
+                HRSRC found = FindResourceA(module, text.c_str(), "WAVE");
+                return found != nullptr && LoadResource(module, found) != nullptr;
+            });
+            const auto done = Clock::now();
+            FreeLibrary(module);
+            listed = cache.size();
+            openMs += std::chrono::duration<double, std::milli>(opened - start).count();
+            listMs += std::chrono::duration<double, std::milli>(done - opened).count();
+        }
+        EXPECT_GT(listed, 100u) << pack;
+        std::printf("[ figure ] %s: open %.3f ms, BuildResourceCache %.3f ms (mean of %d)\n", name,
+                    openMs / kRounds, listMs / kRounds, kRounds);
     }
-    EXPECT_GT(listed, 100u);
-    std::printf("[ figure ] ENGLISH.Talk: open %.3f ms, BuildResourceCache %.3f ms (mean of %d)\n",
-                openMs / kRounds, listMs / kRounds, kRounds);
 }
 
 } // namespace
