@@ -16,10 +16,12 @@
 #include "frame/worker_threads_win.h"
 #include "render/clock_frames_win.h"
 #include "sound/sound_playback_win.h"
+#include "sound/voice_info_win.h"
 #include "sound/voice_pack_win.h"
 #include "window/plugin_messages.h"
 #include "window/timer_ids.h"
 #include "window/timer_table_win.h"
+#include "window/voice_ops_win.h"
 #include "window/window_ops_win.h"
 
 namespace tw {
@@ -87,7 +89,8 @@ void StopClockWindow(PluginState& s) {
     // h.
     SendMessageA(s.clockWin.window, WM_CANCELMODE, 0, 0);
 
-    // i.
+    // i. With the pack a load made meanwhile.
+    FinishVoicePackLoad(s);
     FreeVoicePack(s.sound.pack, s.talk);
 
     // j.
@@ -131,8 +134,8 @@ void StopPlugin(PluginState& s) {
     StopTalking(s.talk);
     WaitUntilClear(s.talk.talkBusy);
 
-    // 4.
-    CloseDialog(s.sound.voiceInfoWindow);
+    // 4. Also a voice dialog whose thread is only about to show it.
+    CloseVoiceInfo(s.sound.infoJob);
     CloseDialog(s.alarmsWin.dialogWindow);
 
     // 5.

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include "sound/talk_task_win.h"
+#include "sound/voice_info_win.h"
+#include "sound/voice_load_win.h"
 #include "sound/voice_pack_win.h"
 #include "window/timer_variables.h"
 
@@ -17,10 +19,11 @@ struct SchedulerStarterJob {
 };
 
 struct SoundWin {
-    HWND voiceInfoWindow = nullptr; // the voice pack dialog while it is open
     SchedulerStarterJob schedulerJob;
-    VoicePackWin pack;  // the open pack's module
-    TalkJobWin talkJob; // what the talk thread under way reads
+    VoicePackWin pack;       // the open pack's module
+    TalkJobWin talkJob;      // what the talk thread under way reads
+    VoiceLoadJobWin loadJob; // the voice pack load thread's
+    VoiceInfoJobWin infoJob; // the information dialog's, `voiceInfoWindow` among it
 };
 
 } // namespace tw

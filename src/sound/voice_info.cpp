@@ -24,6 +24,10 @@ bool OfferVoiceInfo(bool voiceLoaded, bool shiftHeld, int voiceLanguage, int lan
     return voiceLoaded && (shiftHeld || voiceLanguage != langCache);
 }
 
+DialogOrigin CentreOnScreen(int screenWidth, int screenHeight, int width, int height) {
+    return {(screenWidth - width) / 2, (screenHeight - height) / 2};
+}
+
 std::optional<int> LangCacheOnClose(int voiceLanguage, int langCache) {
     if (voiceLanguage == langCache)
         return std::nullopt;

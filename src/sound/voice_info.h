@@ -27,6 +27,14 @@ VoiceInfoTexts ComposeVoiceInfo(const VoicePackStrings& strings, int languageInd
 // opens, or while the dialog of this language has not been closed yet.
 bool OfferVoiceInfo(bool voiceLoaded, bool shiftHeld, int voiceLanguage, int langCache);
 
+// The top left corner that centres a dialog of that size on the primary
+// screen; a dialog larger than the screen gets a negative corner.
+struct DialogOrigin {
+    int x = 0;
+    int y = 0;
+};
+DialogOrigin CentreOnScreen(int screenWidth, int screenHeight, int width, int height);
+
 // Closing the dialog remembers its language: the new "LangCache" to write,
 // or nothing when it already holds it.
 std::optional<int> LangCacheOnClose(int voiceLanguage, int langCache);

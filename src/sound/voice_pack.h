@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,13 +52,35 @@ std::string VoicePackErrorMessage(const std::string& entry);
 
 void FreeVoicePack(VoiceModulePort& module, TalkFlags& flags);
 
-// Tests every candidate name against the open pack, in order.
-void BuildResourceCache(VoicePack& pack, TalkFlags& flags, VoiceModulePort& module);
-
 // The pack of "Voice Language"; without its file the Russian one, and
 // "Voice Language" reads 36 in memory. No sound output: nothing changes but
 // `voiceLoaded`.
 void LoadVoicePack(VoicePack& pack, TalkFlags& flags, ClockConfig& config, VoiceModulePort& module,
                    FilePort& files, MessagePort& messages, const LanguageEntry& entry);
+
+// A load made apart from the pack in use, as the load thread makes it: the
+// new pack is opened through a port of its own while the old one stays open,
+// and the window thread puts the result in place once the thread has ended.
+struct PackLoad {
+    bool soundOutput = false; // false: nothing was opened, the pack in use stays
+    bool fellBack = false;    // the chosen language had no file: the Russian pack was tried
+    bool opened = false;
+    VoicePack pack; // the file tried and, when opened, its list
+};
+
+// The loader's steps for `voiceLanguage` through `fresh`, which holds no
+// pack yet; a file that is no module gives the message.
+PackLoad RunPackLoad(int voiceLanguage, VoiceModulePort& fresh, FilePort& files,
+                     MessagePort& messages, const LanguageEntry& entry);
+
+// Puts a finished load in place. True when the pack in use is to be
+// released for the one `fresh` holds; false (no sound output) when it stays
+// and `fresh` holds nothing. "Voice Language" becomes 36 after a fallback
+// and keeps a choice made meanwhile otherwise.
+bool ApplyPackLoad(PackLoad& load, VoicePack& pack, TalkFlags& flags, int& voiceLanguage);
+
+// The index of a voice language by its name in the list, in any case
+// ("english", "English", "ENGLISH"); nothing for a name not in the list.
+std::optional<int> VoiceLanguageOfName(std::string_view name);
 
 } // namespace tw

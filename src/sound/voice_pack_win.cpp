@@ -14,6 +14,10 @@ constexpr DWORD kPackOpenFlags = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAG
 
 } // namespace
 
+HMODULE OpenPackForResources(const std::string& path) {
+    return path.empty() ? nullptr : LoadLibraryExA(path.c_str(), nullptr, kPackOpenFlags);
+}
+
 bool WinVoiceModule::SoundOutputExists() {
     return waveOutGetNumDevs() != 0;
 }
@@ -21,7 +25,7 @@ bool WinVoiceModule::SoundOutputExists() {
 PackOpening WinVoiceModule::Open(const std::string& path) {
     if (path.empty())
         return PackOpening::Failed;
-    pack_.module = LoadLibraryExA(path.c_str(), nullptr, kPackOpenFlags);
+    pack_.module = OpenPackForResources(path);
     if (pack_.module != nullptr)
         return PackOpening::Opened;
     // A file that is there but is no module is told; a missing one is not.

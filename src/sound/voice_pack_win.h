@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "config/clock_config.h"
 #include "config/file_port.h"
 #include "config/message_port.h"
@@ -15,6 +17,9 @@ namespace tw {
 struct VoicePackWin {
     HMODULE module = nullptr; // opened as a data file and image resource: none of its code runs
 };
+
+// Opens a pack file for its resources only; null when it cannot be opened.
+HMODULE OpenPackForResources(const std::string& path);
 
 // The pack module as the portable loader sees it.
 class WinVoiceModule final : public VoiceModulePort {

@@ -21,6 +21,7 @@
 #include "window/pointer_rules.h"
 #include "window/pointer_win.h"
 #include "window/timer_ids.h"
+#include "window/voice_ops_win.h"
 #include "window/window_ops_win.h"
 
 namespace tw {
@@ -101,7 +102,8 @@ LRESULT OnRightButtonUp(PluginState& s) {
 
 LRESULT OnCommand(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
     s.config.stayVisible = s.clock.savedStayVisible;
-    RunClockCommand(s, LOWORD(wParam));
+    if (!RunVoiceCommand(s, LOWORD(wParam)))
+        RunClockCommand(s, LOWORD(wParam));
     return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
 }
 
@@ -241,10 +243,18 @@ LRESULT OnThreadDone(PluginState& s, UINT message) {
     return 0;
 }
 
-// The newly chosen voice says the time.
+// The new pack replaces the one in use, and the newly chosen voice says the
+// time.
 LRESULT OnVoiceLoadDone(PluginState& s) {
     OnThreadDone(s, MSG_VOICE_LOAD_DONE);
+    FinishVoicePackLoad(s);
     StartTalk(s, false, true);
+    return 0;
+}
+
+LRESULT OnVoiceDialogDone(PluginState& s) {
+    OnThreadDone(s, MSG_VOICE_DIALOG_DONE);
+    FinishVoiceInfo(s);
     return 0;
 }
 
@@ -275,10 +285,10 @@ LRESULT CALLBACK ClockWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         case MSG_TRAY_ICON: return OnTrayIcon(state, window, wParam, lParam);
         case MSG_APPBAR: return OnAppBar(state, window, wParam, lParam);
         case MSG_VOICE_LOAD_DONE: return OnVoiceLoadDone(state);
+        case MSG_VOICE_DIALOG_DONE: return OnVoiceDialogDone(state);
         case MSG_SPEAK_DONE:
         case MSG_ALARM_DIALOG_DONE:
         case MSG_ALARM_IMPORT_DONE:
-        case MSG_VOICE_DIALOG_DONE:
         case MSG_ALARM_TEST_DONE: return OnThreadDone(state, message);
         default: return DefWindowProcA(window, message, wParam, lParam);
     }

@@ -38,5 +38,23 @@ TEST(OfferVoiceInfo, UntilClosedOnceOrWithShift) {
     EXPECT_EQ(LangCacheOnClose(36, 36), std::nullopt);
 }
 
+TEST(CentreOnScreen, HalvesWhatIsLeftTowardZero) {
+    const struct {
+        int screenWidth, screenHeight, width, height;
+        int x, y;
+    } kCases[] = {
+        {1280, 800, 330, 130, 475, 335},
+        {1281, 801, 330, 131, 475, 335},
+        {300, 100, 330, 131, -15, -15}, // larger than the screen
+        {300, 100, 301, 101, 0, 0},     // -1 / 2 is 0
+    };
+    for (const auto& c : kCases) {
+        const DialogOrigin origin =
+            CentreOnScreen(c.screenWidth, c.screenHeight, c.width, c.height);
+        EXPECT_EQ(origin.x, c.x) << c.screenWidth << " " << c.width;
+        EXPECT_EQ(origin.y, c.y) << c.screenHeight << " " << c.height;
+    }
+}
+
 } // namespace
 } // namespace tw

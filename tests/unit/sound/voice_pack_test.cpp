@@ -170,6 +170,78 @@ TEST(LoadVoicePack, FailedOrRefusedLeavesSilenceAndKeepsTheOldList) {
     }
 }
 
+// The load thread's load: opened apart from the pack in use, put in place afterwards.
+TEST(PackLoad, IsMadeApartAndPutInPlaceAfterwards) {
+    const struct {
+        const char* what;
+        bool soundOutput;
+        bool fileThere; // ENGLISH.Talk, the chosen language's pack
+        PackOpening opening;
+        bool replaces; // ApplyPackLoad: the pack in use goes
+        bool loaded;
+        const char* cache; // after the apply; the old list was "  TI "
+        int language;      // "Voice Language" after the apply; 20 was chosen meanwhile
+        const char* tried; // the file opened, "" for none
+        bool told;         // the message
+    } kCases[] = {
+        {"opened", true, true, PackOpening::Opened, true, true, "  TI TX ", 20, "ENGLISH.Talk",
+         false},
+        {"fallback", true, false, PackOpening::Opened, true, true, "  TI TX ",
+         kRussianVoiceLanguage, "russian.Talk", false},
+        {"failed", true, true, PackOpening::Failed, true, false, "  TI ", 20, "ENGLISH.Talk",
+         false},
+        {"refused", true, true, PackOpening::Refused, true, false, "  TI ", 20, "ENGLISH.Talk",
+         true},
+        {"no sound output", false, true, PackOpening::Opened, false, false, "  TI ", 20, "", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        fakes::FakeFiles files{"C:\\Torvane\\Torvane.exe"};
+        fakes::FakeMessages messages;
+        if (c.fileThere)
+            files.Add(files.PluginFilePath("ENGLISH.Talk"));
+        FakeModule fresh;
+        fresh.soundOutput = c.soundOutput;
+        fresh.opening = c.opening;
+        PackLoad load = RunPackLoad(10, fresh, files, messages, Entry);
+        // Nothing of the pack in use is touched: the fresh port only opens.
+        std::vector<std::string> calls;
+        if (*c.tried != '\0')
+            calls.push_back("open " + files.PluginFilePath(c.tried));
+        if (c.opening == PackOpening::Refused)
+            calls.push_back("free");
+        EXPECT_EQ(fresh.calls, calls);
+        EXPECT_EQ(messages.shown.size(), c.told ? 1u : 0u);
+
+        VoicePack pack{"old.Talk", "  TI "};
+        TalkFlags flags;
+        flags.voiceLoaded = true;
+        flags.resourceCacheReady = true;
+        int language = 20;
+        EXPECT_EQ(ApplyPackLoad(load, pack, flags, language), c.replaces);
+        EXPECT_EQ(flags.voiceLoaded, c.loaded);
+        EXPECT_TRUE(flags.resourceCacheReady);
+        EXPECT_EQ(pack.resourceCache, c.cache);
+        EXPECT_EQ(pack.path, *c.tried ? files.PluginFilePath(c.tried) : "old.Talk");
+        EXPECT_EQ(language, c.language);
+    }
+}
+
+TEST(VoiceLanguageOfName, AnyCaseOfAListedName) {
+    const struct {
+        const char* name;
+        std::optional<int> index;
+    } kCases[] = {
+        {"afrikaans", 0},       {"English", 13},
+        {"ENGLISH", 13},        {"russian", kRussianVoiceLanguage},
+        {"ukrainian", 45},      {"", std::nullopt},
+        {"engl", std::nullopt}, {"englishh", std::nullopt},
+        {"36", std::nullopt},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(VoiceLanguageOfName(c.name), c.index) << '"' << c.name << '"';
+}
+
 TEST(VoicePackErrorMessage, NamesTheLanguage) {
     EXPECT_EQ(VoicePackErrorMessage("RUSSIAN"),
               "Ошибка при загрузке файла RUSSIAN.talk .\r\nГоворящие часы будут отключены.\r\n"

@@ -13,8 +13,11 @@
 #include <map>
 #include <string>
 
+#include <mmsystem.h>
+
 #include "plugin_shell.h"
 #include "import_ledger.h"
+#include "window/plugin_messages.h"
 
 namespace frametest {
 namespace {
@@ -92,9 +95,18 @@ Figures Measure() {
     return {HandleCount(), ThreadCount(), HandleKinds()};
 }
 
+// What a cycle's clock does with its voice: no pack, the English pack
+// loaded, or the pack loaded and the time being said when the stop comes.
+enum class Voice { None, Pack, Speaking };
+
+std::string VoiceLine(Voice voice) {
+    // No Russian pack lies beside the test programs: 36 loads none.
+    return voice == Voice::None ? "Voice Language=36" : "Voice Language=13";
+}
+
 // One cycle; `settle` lets the start's two threads and the first ticks run
 // before the stop, otherwise the stop comes at once and meets them running.
-void Cycle(PluginShell& host, int zOrder, bool settle, int& created) {
+void Cycle(PluginShell& host, int zOrder, bool settle, Voice voice, int& created) {
     HMODULE module = LoadLibraryA(TickwellPath().c_str());
     ASSERT_NE(module, nullptr);
     {
@@ -114,12 +126,20 @@ void Cycle(PluginShell& host, int zOrder, bool settle, int& created) {
                 },
                 10000));
         }
+        if (voice == Voice::Speaking) {
+            // As after a pack was loaded: the window says the time. The stop
+            // comes with the first word sounding.
+            ClearCaptures();
+            PostMessageA(host.Clock(), tw::MSG_VOICE_LOAD_DONE, 0, 0);
+            EXPECT_TRUE(PumpUntil([] { return !ListCaptures().empty(); }, 10000));
+        }
         host.Stop();
         created += ledger.Created();
 
+        const int threads = voice == Voice::Speaking ? 3 : 2;
         EXPECT_EQ(ledger.Live(), std::vector<std::string>{});
-        EXPECT_EQ(ledger.ThreadsStarted(), 2);
-        EXPECT_EQ(ledger.ThreadsClosed(), 2);
+        EXPECT_EQ(ledger.ThreadsStarted(), threads);
+        EXPECT_EQ(ledger.ThreadsClosed(), threads);
         EXPECT_TRUE(host.Windows("Tickwell").empty());
         EXPECT_TRUE(host.Windows("TickwellCal").empty());
         WNDCLASSA windowClass{};
@@ -128,6 +148,19 @@ void Cycle(PluginShell& host, int zOrder, bool settle, int& created) {
     }
     FreeLibrary(module);
     EXPECT_EQ(GetModuleHandleA(TickwellPath().c_str()), nullptr);
+}
+
+// One word of the English pack, played to its end.
+void WarmUpSound() {
+    const std::string program = TickwellPath();
+    const std::string pack =
+        program.substr(0, program.find_last_of('\\') + 1) + "Plugins\\ENGLISH.Talk";
+    HMODULE module = LoadLibraryExA(pack.c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr) << pack;
+    PlaySoundA("TI", module, SND_RESOURCE | SND_SYNC | SND_NODEFAULT);
+    FreeLibrary(module);
+    ClearCaptures();
 }
 
 TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
@@ -160,6 +193,10 @@ TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
     using DeviceCount = UINT(WINAPI*)();
     if (auto count = reinterpret_cast<DeviceCount>(GetProcAddress(winmm, "waveOutGetNumDevs")))
         count();
+    // Some cycles speak: such a host has played a sound before, so the
+    // audio threads Wine keeps from its first sound are there already.
+    ASSERT_FALSE(SoundDir().empty()) << "run under scripts/wine-run or scripts/test";
+    WarmUpSound();
     harness::DialogWatcher boxes; // none expected; any would be answered with Esc
 
     const Figures before = Measure();
@@ -167,17 +204,21 @@ TEST(Cycles, TwoHundredStartsAndStopsLeaveNothingBehind) {
     // The first cycle of each mode may make the system create what it keeps
     // afterwards (under Wine: one event for the first popup on top).
     for (int zOrder = 0; zOrder < 4; ++zOrder) {
-        folder.WriteConfig(section({"Clock Z-Order=" + std::to_string(zOrder)}, zOrder % 3 + 1));
-        Cycle(host, zOrder, true, created);
+        const Voice voice = zOrder == 0 ? Voice::Speaking : Voice::None;
+        folder.WriteConfig(
+            section({"Clock Z-Order=" + std::to_string(zOrder), VoiceLine(voice)}, zOrder % 3 + 1));
+        Cycle(host, zOrder, true, voice, created);
     }
     const Figures warm = Measure();
     for (int i = 4; i < kCycles && !HasFailure(); ++i) {
         const int zOrder = i % 4;
-        folder.WriteConfig(
-            section({"Clock Z-Order=" + std::to_string(zOrder),
-                     "Tray Icon=" + std::to_string(i % 6), "Lock Mode=" + std::to_string(i % 4)},
-                    i % 2 == 0 ? 0 : i % 3 + 1));
-        Cycle(host, zOrder, i % 2 == 0, created);
+        // Every tenth cycle speaks at its stop, as many more hold the pack.
+        const Voice voice = i % 10 == 0 ? Voice::Speaking : i % 5 == 0 ? Voice::Pack : Voice::None;
+        folder.WriteConfig(section({"Clock Z-Order=" + std::to_string(zOrder),
+                                    "Tray Icon=" + std::to_string(i % 6),
+                                    "Lock Mode=" + std::to_string(i % 4), VoiceLine(voice)},
+                                   i % 2 == 0 ? 0 : i % 3 + 1));
+        Cycle(host, zOrder, i % 2 == 0, voice, created);
     }
     harness::PumpFor(100); // whatever the host still had queued for the plugin
     const Figures after = Measure();

@@ -1,8 +1,10 @@
 // The chimes and the talking clock of the real plugin: what reaches the sound device at a full
-// hour, on request, without a pack, with a broken pack, and at a stop in mid-phrase.
+// hour, on request, without a pack, with a broken pack, after another language was chosen, and
+// at a stop in mid-phrase.
 #include "import_ledger.h"
 #include "plugin_shell.h"
 #include "sound/resource_cache.h"
+#include "voice_test_support.h"
 #include "window/plugin_messages.h"
 
 #include <mmsystem.h>
@@ -19,19 +21,15 @@
 namespace soundtest {
 namespace {
 
+using voicetest::BinFile;
+using voicetest::kPackOpenFlags;
+
 constexpr DWORD kWaitMs = 60000;
+constexpr int kBulgarian = 4; // the Russian recordings, copied in by the tests that choose it
 constexpr int kEnglish = 13;
 constexpr int kRussian = 36; // no Russian pack lies in the test programs' Plugins folder
 constexpr int kThai = 43;
 constexpr int kUkrainian = 45; // a DLL with code in its entry point (code_pack.cpp)
-constexpr DWORD kPackOpenFlags = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE;
-
-std::string BinFile(const std::string& name) {
-    char path[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string program(path, n);
-    return program.substr(0, program.find_last_of('\\') + 1) + name;
-}
 
 // The samples of a WAV file as the device receives them: its "data" chunk when it is mono
 // 16-bit PCM at 11025 Hz, else "".
@@ -278,33 +276,152 @@ TEST_F(Sound, AStopInMidPhraseEndsAfterTheWordSoundingAndLeavesNoThread) {
     FreeLibrary(module);
 }
 
-// Figures, no limits: opening the English pack as the clock opens it, and listing its names
+// ---- Another language ----------------------------------------------------------------------
+
+// The captures are exactly these recordings of the pack, in order.
+bool CapturesAre(const std::string& pack, const std::vector<std::string>& words) {
+    const std::vector<harness::Capture> captures = harness::ListCaptures();
+    if (captures.size() != words.size())
+        return false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string samples = WaveSamples(pack, words[i]);
+        if (samples.empty() || !harness::CaptureHolds(captures[i], samples))
+            return false;
+    }
+    return true;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += " " + word;
+    return text;
+}
+
+void ChooseLanguage(harness::PluginRun& run, int language) {
+    PostMessageA(run.Clock(), WM_COMMAND, voicetest::kVoiceLanguageCommand + language, 0);
+}
+
+void OpenVoiceInfo(harness::PluginRun& run) {
+    PostMessageA(run.Clock(), WM_COMMAND, voicetest::kVoiceInfoCommand, 0);
+}
+
+std::string StoredKey(const harness::PluginRun& run, const std::string& key) {
+    std::optional<harness::Section> section = harness::ReadSection(run.configPath, "Tickwell");
+    return section && section->count(key) ? section->at(key) : "(none)";
+}
+
+TEST_F(Sound, ChoosingAnotherLanguageLoadsItAndTheNewVoiceSaysTheTime) {
+    const std::string bulgarian = BinFile("Plugins\\BULGARIAN.Talk");
+    voicetest::FileCopy copy(BinFile("RUSSIAN.Talk"), bulgarian);
+    ASSERT_TRUE(copy.Made());
+    harness::PluginRun run(harness::TickwellSection(
+        SoundLines(kEnglish, {"Say Time=0", "Play Chimes=0", "Say24H=0"})));
+    ASSERT_TRUE(run.Start());
+    harness::PumpFor(1500); // the first tick gives the hour a task says
+    SYSTEMTIME before;
+    GetLocalTime(&before);
+    using Clock = std::chrono::steady_clock;
+    const auto chosen = Clock::now();
+    ChooseLanguage(run, kBulgarian);
+    ASSERT_TRUE(harness::PumpUntil(
+        [] {
+            const std::vector<harness::Capture> captures = harness::ListCaptures();
+            return !captures.empty() && captures[0].bytes > 0;
+        },
+        kWaitMs));
+    std::printf(
+        "[ figure ] another language chosen to its first sample: %lld ms\n",
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - chosen).count()));
+    ASSERT_TRUE(harness::WaitCapturesSettled(3, kWaitMs, 1000));
+    SYSTEMTIME after;
+    GetLocalTime(&after);
+    // The minute may have turned while the pack was loaded.
+    const std::vector<std::string> early =
+        voicetest::WordsAt(bulgarian, before.wHour, before.wMinute);
+    const std::vector<std::string> late = voicetest::WordsAt(bulgarian, after.wHour, after.wMinute);
+    ASSERT_GE(early.size(), 3u);
+    EXPECT_TRUE(CapturesAre(bulgarian, early) || CapturesAre(bulgarian, late))
+        << harness::ListCaptures().size() << " sounds, expected" << Joined(early) << " or"
+        << Joined(late);
+    EXPECT_EQ(StoredKey(run, "Voice Language"), "4"); // written at once
+    run.Stop();
+    EXPECT_TRUE(run.boxes.Seen().empty());
+}
+
+// The three waits of the stop at once: the phrase under way is cut short, the load that waits
+// for it runs to its end, and the information dialog is closed as WM_CLOSE closes it.
+TEST_F(Sound, AStopWithAPhraseALoadWaitingAndTheDialogOpenIsPromptAndLeavesNoThread) {
+    voicetest::FileCopy copy(BinFile("RUSSIAN.Talk"), BinFile("Plugins\\BULGARIAN.Talk"));
+    ASSERT_TRUE(copy.Made());
+    HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+    ASSERT_NE(module, nullptr);
+    {
+        frametest::ImportLedger ledger(module);
+        harness::PluginRun run(harness::TickwellSection(SoundLines(
+                                   kEnglish, {"Say Time=0", "Play Chimes=0", "LangCache=0"})),
+                               {}, {harness::LeaveOpen()});
+        ASSERT_TRUE(run.Start());
+        OpenVoiceInfo(run);
+        const std::vector<harness::DialogSeen> seen = run.boxes.WaitFor(1, kWaitMs);
+        ASSERT_EQ(seen.size(), 1u);
+        const HWND dialog = seen[0].hwnd;
+        AskForTheTime(run);
+        ASSERT_TRUE(harness::PumpUntil([] { return !harness::ListCaptures().empty(); }, kWaitMs));
+        const int started = ledger.ThreadsStarted();
+        ChooseLanguage(run, kBulgarian);
+        ASSERT_TRUE(harness::PumpUntil([&] { return ledger.ThreadsStarted() > started; }, kWaitMs));
+        ASSERT_TRUE(IsWindow(dialog));
+
+        const auto before = std::chrono::steady_clock::now();
+        run.Stop();
+        std::printf("[ figure ] stop with a phrase playing, a load waiting and the dialog open: "
+                    "%lld ms\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - before)
+                                               .count()));
+        EXPECT_FALSE(IsWindow(dialog));
+        ASSERT_TRUE(harness::WaitCapturesSettled(1, kWaitMs, 1000));
+        // The phrase was cut short: the one word sounding, perhaps the next begun.
+        EXPECT_LE(harness::ListCaptures().size(), 2u);
+        EXPECT_EQ(ledger.ThreadsStarted(), ledger.ThreadsClosed());
+        EXPECT_EQ(ledger.Live(), std::vector<std::string>{});
+        // The dialog closed by the stop remembers the language it showed.
+        EXPECT_EQ(StoredKey(run, "LangCache"), "13");
+    }
+    FreeLibrary(module);
+}
+
+// Figures, no limits: opening each bundled pack as the clock opens it, and listing its names
 // with the clock's own BuildResourceCache over FindResourceA and LoadResource.
 TEST(SoundFigures, PackOpeningAndListing) {
     using Clock = std::chrono::steady_clock;
-    const std::string english = BinFile("Plugins\\ENGLISH.Talk");
-    constexpr int kRounds = 20;
-    double openMs = 0, listMs = 0;
-    size_t listed = 0;
-    for (int i = 0; i < kRounds; ++i) {
-        const auto start = Clock::now();
-        HMODULE module = LoadLibraryExA(english.c_str(), nullptr, kPackOpenFlags);
-        const auto opened = Clock::now();
-        ASSERT_NE(module, nullptr);
-        const std::string cache = tw::BuildResourceCache([&](std::string_view name) {
-            const std::string text(name);
-            HRSRC found = FindResourceA(module, text.c_str(), "WAVE");
-            return found != nullptr && LoadResource(module, found) != nullptr;
-        });
-        const auto done = Clock::now();
-        FreeLibrary(module);
-        listed = cache.size();
-        openMs += std::chrono::duration<double, std::milli>(opened - start).count();
-        listMs += std::chrono::duration<double, std::milli>(done - opened).count();
+    for (const char* name : {"Plugins\\ENGLISH.Talk", "RUSSIAN.Talk"}) {
+        const std::string pack = BinFile(name);
+        constexpr int kRounds = 20;
+        double openMs = 0, listMs = 0;
+        size_t listed = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            const auto start = Clock::now();
+            HMODULE module = LoadLibraryExA(pack.c_str(), nullptr, kPackOpenFlags);
+            const auto opened = Clock::now();
+            ASSERT_NE(module, nullptr) << pack;
+            const std::string cache = tw::BuildResourceCache([&](std::string_view word) {
+                const std::string text(word);
+                HRSRC found = FindResourceA(module, text.c_str(), "WAVE");
+                return found != nullptr && LoadResource(module, found) != nullptr;
+            });
+            const auto done = Clock::now();
+            FreeLibrary(module);
+            listed = cache.size();
+            openMs += std::chrono::duration<double, std::milli>(opened - start).count();
+            listMs += std::chrono::duration<double, std::milli>(done - opened).count();
+        }
+        EXPECT_GT(listed, 100u) << pack;
+        std::printf("[ figure ] %s: open %.3f ms, BuildResourceCache %.3f ms (mean of %d)\n", name,
+                    openMs / kRounds, listMs / kRounds, kRounds);
     }
-    EXPECT_GT(listed, 100u);
-    std::printf("[ figure ] ENGLISH.Talk: open %.3f ms, BuildResourceCache %.3f ms (mean of %d)\n",
-                openMs / kRounds, listMs / kRounds, kRounds);
 }
 
 } // namespace
