@@ -47,9 +47,11 @@ TEST(SpeechClicks, ADoubleClickSpeaksAndASecondWhileSpeakingStopsIt) {
     ASSERT_TRUE(DoubleClick(centre));
     ASSERT_TRUE(harness::PumpUntil([] { return !harness::ListCaptures().empty(); }, kWaitMs));
     ASSERT_TRUE(DoubleClick(centre));
+    // Once the stop is in, the word sounding may end, and nothing begins after it.
+    harness::PumpFor(200);
+    const size_t begun = harness::ListCaptures().size();
     ASSERT_TRUE(harness::WaitCapturesSettled(1, kWaitMs, 1000));
-    // The stop lands a few words in at most: the input takes its time through the system.
-    EXPECT_LT(harness::ListCaptures().size(), whole);
+    EXPECT_LE(harness::ListCaptures().size(), begun + 1);
     clocktest::ParkCursor();
     run.Stop();
 }
