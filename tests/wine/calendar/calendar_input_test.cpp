@@ -126,7 +126,7 @@ TEST(CalendarLock, HideOnHoverComesBackWhenTheCursorLeavesOrShiftIsPressed) {
     const struct {
         int show;
         bool shift; // else the cursor leaves
-    } cases[] = {{3, false}, {3, true}, {2, false}};
+    } cases[] = {{3, false}, {3, true}, {2, false}, {2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE("Show Build-in Calendar " + std::to_string(c.show) +
                      (c.shift ? ", Shift" : ", the cursor leaves"));
