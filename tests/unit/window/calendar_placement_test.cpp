@@ -78,7 +78,11 @@ TEST(PlaceCalendarAt, ANegativePlaceIsKeptOnTheDeskAndRaisedToZeroInTheTaskbar) 
     CalendarPlacementInputs docked = Docked(7);
     docked.clockRect = {10, 50, 110, 80};
     docked.clockWidth = 100;
+    // Standing elsewhere: at (0, 0) already, nothing would move.
+    docked.calendarX = 300;
+    docked.calendarY = 300;
     const auto at = PlaceCalendarAt(docked);
+    ASSERT_TRUE(at.has_value());
     EXPECT_EQ(at->x, 0);
     EXPECT_EQ(at->y, 0);
 }

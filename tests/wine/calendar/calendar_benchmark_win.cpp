@@ -158,8 +158,8 @@ int main(int argc, char** argv) {
     }
 
     harness::TempDir dir;
-    const auto skin = harness::ReadFileBytes(shell::ProgramFolder() +
-                                             "Skins\\Default\\default-skin.cfg");
+    const auto skin =
+        harness::ReadFileBytes(shell::ProgramFolder() + "Skins\\Default\\default-skin.cfg");
     if (!skin) {
         std::printf("no Skins\\Default\\default-skin.cfg beside the program\n");
         return 1;
@@ -209,8 +209,7 @@ int main(int argc, char** argv) {
     calendar.grid = tw::BuildMonthGrid(today, c->weekStartAt, calendar.names.months);
     // Every redraw shows another month, as the wheel does.
     auto nextMonth = [&](int i) {
-        calendar.grid =
-            tw::ShowMonth(1 + i % 12, today, c->weekStartAt, calendar.names.months);
+        calendar.grid = tw::ShowMonth(1 + i % 12, today, c->weekStartAt, calendar.names.months);
     };
 
     tw::RenderWin win;
@@ -218,8 +217,7 @@ int main(int argc, char** argv) {
         GetProcAddress(GetModuleHandleA("user32.dll"), "UpdateLayeredWindow")));
     tw::CalendarFrame frame{*c, *skins, calendar, ledger, info, win};
     HWND layered = MakeWindow(true, 40, 40, background.width, background.height);
-    HWND region = MakeWindow(false, 80 + background.width, 40, background.width,
-                             background.height);
+    HWND region = MakeWindow(false, 80 + background.width, 40, background.width, background.height);
     tw::CalendarWindowState layeredState, regionState;
     tw::ShapeCalendar(layeredState, layered, frame, tw::OutputPath::Layered);
     tw::ShapeCalendar(regionState, region, frame, tw::OutputPath::Region);
@@ -258,9 +256,9 @@ int main(int argc, char** argv) {
         std::printf("one DrawCalendar, wall: %.3f ms; pictures %.1f calls %.3f ms; text pixels "
                     "%.1f calls %.3f ms; the rest (rasterising the texts, the 3x3 filter) %.3f "
                     "ms\n",
-                    1000 * all / frames, double(timing.Count(0)) / frames,
-                    1000 * pictures / frames, double(timing.Count(1)) / frames,
-                    1000 * texts / frames, 1000 * (all - pictures - texts) / frames);
+                    1000 * all / frames, double(timing.Count(0)) / frames, 1000 * pictures / frames,
+                    double(timing.Count(1)) / frames, 1000 * texts / frames,
+                    1000 * (all - pictures - texts) / frames);
     }
     for (int i = 0; i < 12; ++i) { // warm up
         layeredRedraw(i);
