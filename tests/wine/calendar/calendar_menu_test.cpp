@@ -76,12 +76,20 @@ TEST(CalendarMenu, HoldsTheItemsOfItsModeWithTodaysMonthBoldAndTheShownOneMarked
     const struct {
         int show;
         bool stayVisible;
-    } cases[] = {{1, true}, {3, false}};
+    } cases[] = {{1, true}, {2, false}, {3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("Show Build-in Calendar " + std::to_string(c.show));
         CalendarRun run(c.show, {"Calendar Lock Mode=1",
                                  std::string("Stay Visible=") + (c.stayVisible ? "1" : "0")});
         ASSERT_TRUE(run.StartBoth());
+        if (c.show == 2) {
+            // A single click on the clock brings it.
+            const POINT clock = clocktest::Centre(run.ClockRect());
+            harness::InputScript click;
+            click.MoveTo(clock.x, clock.y).Press().Release();
+            ASSERT_TRUE(clocktest::RunInput(click));
+            ASSERT_GE(clocktest::MsUntil([&] { return Visible(run.Calendar()); }, 3000), 0);
+        }
         ASSERT_TRUE(Visible(run.Calendar()));
         const auto items = PickFromCalendarMenu(MarginOf(run.CalendarRect()), 0);
         EXPECT_EQ(Describe(items), Expected(c.show, c.stayVisible, CurrentMonth(), CurrentMonth()));
