@@ -73,14 +73,14 @@ TEST(PlaceCalendarAt, ANegativePlaceIsKeptOnTheDeskAndRaisedToZeroInTheTaskbar) 
     desk.xPos = 10; // the calendar is wider than the clock leaves room for
     desk.clockWidth = 100;
     desk.calendarWidth = 150;
-    const auto onDesk = PlaceCalendarAt(desk);
-    ASSERT_TRUE(onDesk.has_value());
-    EXPECT_EQ(onDesk->x, -40);
+    EXPECT_EQ(PlaceCalendarAt(desk)->x, -40);
 
     CalendarPlacementInputs docked = Docked(7);
     docked.clockRect = {10, 50, 110, 80};
     docked.clockWidth = 100;
-    docked.calendarX = docked.calendarY = 5; // elsewhere, so there is a move to make
+    // Standing elsewhere: at (0, 0) already, nothing would move.
+    docked.calendarX = 300;
+    docked.calendarY = 300;
     const auto at = PlaceCalendarAt(docked);
     ASSERT_TRUE(at.has_value());
     EXPECT_EQ(at->x, 0);

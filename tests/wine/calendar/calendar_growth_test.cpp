@@ -1,81 +1,102 @@
-// The ghost lock with Shift, and what 1 200 month changes leave behind: no GDI or USER
-// objects, with the time one redraw takes on each output path.
+// Days of running with the calendar always shown, in seconds: ten thousand ticks and a thousand
+// month changes (half on each output path) leave the plugin's own count of objects where it
+// was, with the time one month change takes (DrawCalendar and the output).
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "calendar_rig.h"
-#include "real_input.h"
+#include "import_ledger.h"
 
 namespace caltest {
 namespace {
 
-using harness::InputScript;
-
-bool ClickThrough(HWND window) {
-    return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
+// What the plugin holds, less the start-up timer, which ends by itself ten seconds in.
+size_t Held(const frametest::ImportLedger& ledger) {
+    size_t n = 0;
+    for (const std::string& object : ledger.Live())
+        n += object.rfind("timer ", 0) == 0 && object.ends_with(":4") ? 0 : 1;
+    return n;
 }
 
-TEST(CalendarGhost, ClickThroughUntilShiftIsHeldOverIt) {
-    CalendarRun run(3, {"Calendar Lock Mode=3", "Calendar Z-Order=1"});
-    ASSERT_TRUE(run.StartBoth());
-    HWND calendar = run.Calendar();
-    ASSERT_NE(calendar, nullptr);
-    EXPECT_TRUE(ClickThrough(calendar));
-    const RECT at = run.CalendarRect();
-    const POINT over = {at.left + 6, at.top + 100};
-
-    clocktest::KeyboardToTheShell(run.Shell());
-    InputScript hold;
-    hold.MoveTo(over.x, over.y).ShiftDown().MoveTo(over.x + 2, over.y + 1);
-    ASSERT_TRUE(clocktest::RunInput(hold));
-    const int solid = clocktest::MsUntil([&] { return !ClickThrough(calendar); }, 2000);
-    std::printf("[ figures  ] the ghost calendar took the mouse %d ms after Shift\n", solid);
-    EXPECT_GE(solid, 0);
-    EXPECT_LE(solid, 600);
-    EXPECT_TRUE(Visible(calendar));
-
-    InputScript letGo;
-    letGo.ShiftUp();
-    ASSERT_TRUE(clocktest::RunInput(letGo));
-    const int through = clocktest::MsUntil([&] { return ClickThrough(calendar); }, 2000);
-    EXPECT_GE(through, 0);
-    EXPECT_LE(through, 600);
-    clocktest::ParkCursor();
+// No more than it held, once the messages in flight are handled.
+bool HoldsAgain(const frametest::ImportLedger& ledger, size_t held) {
+    return harness::PumpUntil([&] { return Held(ledger) <= held; }, 3000);
 }
 
-TEST(CalendarGrowth, MonthChangesLeaveNoObjectsOnEitherPath) {
+double ThreadCpuMs() {
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    auto ms = [](const FILETIME& t) {
+        return double((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e4;
+    };
+    return ms(kernel) + ms(user);
+}
+
+double WallMs() {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return double(now.QuadPart) * 1000.0 / double(frequency.QuadPart);
+}
+
+class CalendarLedger : public testing::Test {
+protected:
+    void SetUp() override {
+        module_ = LoadLibraryA(harness::TickwellPath().c_str());
+        ASSERT_NE(module_, nullptr);
+        ledger_ = std::make_unique<frametest::ImportLedger>(module_);
+    }
+    void TearDown() override {
+        ledger_.reset();
+        if (module_ != nullptr)
+            FreeLibrary(module_);
+    }
+    HMODULE module_ = nullptr;
+    std::unique_ptr<frametest::ImportLedger> ledger_;
+};
+
+TEST_F(CalendarLedger, TenThousandTicksAndAThousandMonthChangesLeaveTheCountsAsTheyWere) {
     for (int zOrder : {1, 0}) {
+        const char* path = zOrder == 1 ? "layered" : "region";
+        SCOPED_TRACE(path);
         CalendarRun run(3, {"Calendar Z-Order=" + std::to_string(zOrder)});
         ASSERT_TRUE(run.StartBoth());
         HWND calendar = run.Calendar();
+        HWND clock = run.Clock();
         ASSERT_NE(calendar, nullptr);
+        ASSERT_TRUE(Visible(calendar));
         // One change each way first, so anything made once is made.
         SendMessageA(calendar, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
         SendMessageA(calendar, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
         UpdateWindow(calendar);
         harness::PumpFor(100);
-        const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-        const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-        const int kChanges = 600; // on each path
-        LARGE_INTEGER frequency, start, end;
-        QueryPerformanceFrequency(&frequency);
-        QueryPerformanceCounter(&start);
+        const size_t live = Held(*ledger_);
+
+        if (zOrder == 1) {
+            for (int i = 0; i < 10000; ++i)
+                SendMessageA(clock, WM_TIMER, clocktest::kTimerTick, 0);
+            EXPECT_TRUE(HoldsAgain(*ledger_, live)) << "after the ticks: " << Held(*ledger_);
+            EXPECT_TRUE(Visible(calendar));
+        }
+
+        const int kChanges = 500; // on each path
+        const double cpu = ThreadCpuMs();
+        const double wall = WallMs();
         for (int i = 0; i < kChanges; ++i) {
             // Up from January and back: every message changes the month.
             const short delta = static_cast<short>(i % 2 == 0 ? WHEEL_DELTA : -WHEEL_DELTA);
             SendMessageA(calendar, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
             UpdateWindow(calendar); // the region path paints now
         }
-        QueryPerformanceCounter(&end);
-        harness::PumpFor(200);
-        const double ms =
-            double(end.QuadPart - start.QuadPart) * 1000.0 / double(frequency.QuadPart) / kChanges;
-        std::printf("[ figures  ] %s calendar: %.2f ms per month change (DrawCalendar and the "
-                    "output)\n",
-                    zOrder == 1 ? "layered" : "region", ms);
-        EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi) << zOrder;
-        EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user) << zOrder;
+        GdiFlush();
+        std::printf("[ figures  ] %s calendar: %.3f ms wall, %.3f ms of this thread's CPU per "
+                    "month change (DrawCalendar and the output)\n",
+                    path, (WallMs() - wall) / kChanges, (ThreadCpuMs() - cpu) / kChanges);
+        EXPECT_TRUE(HoldsAgain(*ledger_, live)) << "after the month changes: " << Held(*ledger_);
+        run.Stop();
+        EXPECT_TRUE(ledger_->Live().empty());
     }
 }
 

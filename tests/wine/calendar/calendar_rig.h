@@ -3,7 +3,9 @@
 // in a given mode, the calendar window, and the screen pixels of a window.
 #include <windows.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "clock_window_rig.h"
@@ -43,5 +45,42 @@ std::vector<std::pair<std::string, std::string>> CalendarPositionWrites(const st
 
 // One wheel notch (or several: `delta` is in WHEEL_DELTA units) through the system.
 void SendWheel(int delta);
+
+// The middle button pressed and released through the system, where the cursor stands.
+void SendMiddleClick();
+
+// One item of a popup menu as the user sees it.
+struct MenuItemSeen {
+    UINT id = 0;
+    std::string text;
+    bool separator = false, checked = false, radio = false, isDefault = false;
+};
+
+// Waits on a thread of its own for the popup menu this thread is about to track, reads its
+// items, and clicks the item with the id `pick` through the system's input, or presses Esc
+// when no item has it (0 for none).
+class MenuPicker {
+public:
+    explicit MenuPicker(UINT pick);
+    ~MenuPicker(); // waits for the thread
+    MenuPicker(const MenuPicker&) = delete;
+    MenuPicker& operator=(const MenuPicker&) = delete;
+    bool Done() const { return done_; }
+    const std::vector<MenuItemSeen>& Items() const { return items_; } // once Done
+
+private:
+    void Run(UINT pick);
+    std::vector<MenuItemSeen> items_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// A real right click at `at` opens the calendar's menu and `pick` is chosen in it (0: Esc);
+// the chosen command has been handled on return. The items of the menu, empty when no menu
+// was shown.
+std::vector<MenuItemSeen> PickFromCalendarMenu(POINT at, UINT pick);
+
+// The calendar's margin left of the days, where no day is.
+POINT MarginOf(const RECT& calendar);
 
 } // namespace caltest

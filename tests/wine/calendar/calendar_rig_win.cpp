@@ -1,5 +1,7 @@
 #include "calendar_rig.h"
 
+#include "real_input.h"
+
 namespace caltest {
 
 std::string CalendarConfig(int mode, const std::vector<std::string>& more) {
@@ -71,6 +73,114 @@ void SendWheel(int delta) {
     input.mi.dwFlags = MOUSEEVENTF_WHEEL;
     input.mi.mouseData = static_cast<DWORD>(delta);
     SendInput(1, &input, sizeof input);
+}
+
+void SendMiddleClick() {
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_MIDDLEDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_MIDDLEUP;
+    SendInput(1, &clicks[0], sizeof(INPUT));
+    Sleep(60);
+    SendInput(1, &clicks[1], sizeof(INPUT));
+}
+
+namespace {
+
+void SendKey(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+void SendLeftClick() {
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &clicks[0], sizeof(INPUT));
+    Sleep(60);
+    SendInput(1, &clicks[1], sizeof(INPUT));
+}
+
+std::vector<MenuItemSeen> ReadMenu(HMENU menu) {
+    std::vector<MenuItemSeen> items;
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = sizeof text - 1;
+        if (!GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info))
+            continue;
+        MenuItemSeen item;
+        item.separator = (info.fType & MFT_SEPARATOR) != 0;
+        if (!item.separator) {
+            item.id = info.wID;
+            item.text = text;
+            item.checked = (info.fState & MFS_CHECKED) != 0;
+            item.radio = (info.fType & MFT_RADIOCHECK) != 0;
+            item.isDefault = (info.fState & MFS_DEFAULT) != 0;
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+} // namespace
+
+MenuPicker::MenuPicker(UINT pick) : thread_([this, pick] { Run(pick); }) {}
+
+MenuPicker::~MenuPicker() {
+    thread_.join();
+}
+
+void MenuPicker::Run(UINT pick) {
+    for (int i = 0; i < 200; ++i) {
+        Sleep(50);
+        HWND window = FindWindowA("#32768", nullptr);
+        if (window == nullptr || !IsWindowVisible(window))
+            continue;
+        Sleep(200); // as a user looks before choosing
+        DWORD_PTR answer = 0;
+        if (!SendMessageTimeoutA(window, MN_GETHMENU, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer))
+            continue;
+        HMENU menu = reinterpret_cast<HMENU>(answer);
+        items_ = ReadMenu(menu);
+        int index = -1;
+        for (size_t k = 0; k < items_.size(); ++k)
+            index = pick != 0 && items_[k].id == pick ? static_cast<int>(k) : index;
+        RECT item = {};
+        if (index >= 0 && GetMenuItemRect(nullptr, menu, static_cast<UINT>(index), &item)) {
+            harness::MoveCursorTo((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+            Sleep(150);
+            SendLeftClick();
+        } else {
+            SendKey(VK_ESCAPE, false);
+            SendKey(VK_ESCAPE, true);
+        }
+        break;
+    }
+    done_ = true;
+}
+
+std::vector<MenuItemSeen> PickFromCalendarMenu(POINT at, UINT pick) {
+    MenuPicker picker(pick);
+    harness::InputScript open;
+    open.MoveTo(at.x, at.y).RightClick();
+    clocktest::RunInput(open);
+    harness::PumpUntil([&] { return picker.Done(); }, 15000);
+    // The chosen command comes as a message after the menu has closed.
+    harness::PumpFor(300);
+    return picker.Items();
+}
+
+POINT MarginOf(const RECT& r) {
+    return {r.left + 6, r.top + 100};
 }
 
 } // namespace caltest

@@ -68,26 +68,6 @@ TEST(ClockHover, HidesWhileTheCursorIsOverItUnlessShiftIsHeld) {
     ASSERT_TRUE(RunInput(release));
 }
 
-// The shell's desktop beneath the clock, counting the presses that reach it.
-struct DesktopPresses {
-    static inline WNDPROC original = nullptr;
-    static inline int presses = 0;
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_LBUTTONDOWN)
-            ++presses;
-        return CallWindowProcA(original, window, message, wParam, lParam);
-    }
-    HWND desktop;
-    explicit DesktopPresses(HWND d) : desktop(d) {
-        presses = 0;
-        original = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(desktop, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
-    }
-    ~DesktopPresses() {
-        SetWindowLongPtrA(desktop, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-    }
-};
-
 bool ClickThrough(HWND clock) {
     return (GetWindowLongA(clock, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
 }

@@ -43,6 +43,26 @@ public:
     HWND StartClock();
 };
 
+// The shell's desktop beneath the clock (or the calendar), counting the presses that reach it.
+struct DesktopPresses {
+    static inline WNDPROC original = nullptr;
+    static inline int presses = 0;
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_LBUTTONDOWN)
+            ++presses;
+        return CallWindowProcA(original, window, message, wParam, lParam);
+    }
+    HWND desktop;
+    explicit DesktopPresses(HWND d) : desktop(d) {
+        presses = 0;
+        original = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(desktop, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+    }
+    ~DesktopPresses() {
+        SetWindowLongPtrA(desktop, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+    }
+};
+
 POINT Centre(const RECT& r);
 
 // The cursor parked where no window of the test stands.
