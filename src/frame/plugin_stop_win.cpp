@@ -133,7 +133,7 @@ void StopPlugin(PluginState& s) {
 
     // 4.
     CloseDialog(s.sound.voiceInfoWindow);
-    CloseDialog(s.alarmsWin.dialogWindow);
+    CloseAlarmDialog(s.alarmsWin.dialogJob);
 
     // 5.
     SaveSwitch(s.start, "Talked", s.talk.talkedThisSlot);
@@ -145,7 +145,8 @@ void StopPlugin(PluginState& s) {
     // 7.
     StopIfRinging(s.alarmBook, s.alarmsWin, s.start.host, static_cast<HINSTANCE>(s.start.instance));
 
-    // 8.
+    // 8. A test of the alarm sound plays no further.
+    CancelAlarmTest(s.alarmsWin.testJob);
     StopWave();
 
     // 9.
