@@ -127,8 +127,10 @@ int AlarmRepeats(const harness::Capture& capture) {
 }
 
 bool SomethingSounds() {
-    const std::vector<harness::Capture> captures = harness::ListCaptures();
-    return !captures.empty() && captures[0].bytes > 0;
+    for (const harness::Capture& c : harness::ListCaptures())
+        if (c.bytes > 0)
+            return true;
+    return false;
 }
 
 uint64_t CapturedBytes() {
@@ -235,6 +237,17 @@ std::string ControlText(const harness::DialogSeen& d, int id) {
     return c != nullptr ? c->text : std::string("<none>");
 }
 
+// The host log is UTF-8; our literals are CP1251.
+std::string Utf8(const std::string& cp1251) {
+    std::wstring wide(cp1251.size(), L'\0');
+    wide.resize(size_t(MultiByteToWideChar(1251, 0, cp1251.data(), int(cp1251.size()), wide.data(),
+                                           int(wide.size()))));
+    std::string utf8(wide.size() * 3, '\0');
+    utf8.resize(size_t(WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(),
+                                           int(utf8.size()), nullptr, nullptr)));
+    return utf8;
+}
+
 // The host log's tray lines about the bell (icon id 2).
 std::vector<std::string> BellLines(const harness::HostFolder& folder, const char* what) {
     std::vector<std::string> lines;
@@ -337,7 +350,7 @@ TEST_F(Alarms, ARingNobodyStopsEndsAtTheNextMinute) {
     ASSERT_TRUE(harness::PumpUntil([&] { return !BellLines(run, "add").empty(); }, kWaitMs));
     const std::string add = BellLines(run, "add")[0];
     EXPECT_NE(add.find("callback=0x0406 flags=0x7"), std::string::npos) << add;
-    EXPECT_NE(add.find("Будильник в " + minute), std::string::npos) << add;
+    EXPECT_NE(add.find(Utf8("tip=\"Будильник в " + minute + "\"")), std::string::npos) << add;
     EXPECT_NE(add.find("-> accepted"), std::string::npos) << add;
     RECT cell{}, inside{};
     ASSERT_TRUE(shell::TrayIconRect(run.Shell(), run.Clock(), 2, &cell));
@@ -398,6 +411,7 @@ TEST_F(Alarms, AStopWithEverythingRunningIsPromptAndLeavesNoThread) {
         // The minute's tick starts the import and the ring with its dialog thread.
         ASSERT_TRUE(harness::PumpUntil([&] { return ledger.ThreadsStarted() >= threadsBefore + 2; },
                                        kWaitMs));
+        // The test's sound takes the place of the ring's: a process plays one sound at a time.
         SendMessageA(run.Clock(), WM_COMMAND, kCmdTestAlarm, 0);
         ASSERT_TRUE(harness::PumpUntil(SomethingSounds, kWaitMs));
         const std::optional<harness::DialogSeen> dialog = FindRingingDialog(kWaitMs);
