@@ -436,6 +436,12 @@ TEST_F(Alarms, AStopWithEverythingRunningIsPromptAndLeavesNoThread) {
     FreeLibrary(module);
 }
 
+// A width and height in dialog units as pixels, by the dialog's base units (the mapped
+// rectangle 0, 0, 4, 8), as the dialog maps a control's size when it makes it.
+std::pair<int, int> PixelSize(const RECT& base, int width, int height) {
+    return {MulDiv(width, base.right, 4), MulDiv(height, base.bottom, 8)};
+}
+
 // ---- At any time ----------------------------------------------------------------------------
 
 // The test command plays the alarm sound three times, each on its own, and touches no alarm.
@@ -458,12 +464,21 @@ TEST_F(Alarms, TheTestPlaysTheSoundThreeTimes) {
 // "Закрыть" stores nothing; the dialog's own texts and its greyed switch.
 TEST_F(Alarms, AMalformedTypedTimeIsToldAndEmptied) {
     harness::DialogSeen setup;
+    // Read while the dialog is open: each control's size, and the dialog's base units.
+    std::vector<std::pair<int, int>> sizes;
+    RECT setupFont{0, 0, 4, 8};
     harness::PluginRun run(
         harness::TickwellSection(AlarmLines(
             kRussian, {"Alarm 1 Time (24H Format)=08:15", "Message 1=Кофе", "Play Alarm 2=0"})),
         {},
         {[&](const harness::DialogSeen& d) {
              setup = d;
+             MapDialogRect(d.hwnd, &setupFont);
+             for (const harness::Control& c : d.controls) {
+                 RECT r{};
+                 GetWindowRect(c.hwnd, &r);
+                 sizes.push_back({int(r.right - r.left), int(r.bottom - r.top)});
+             }
              return TypeAndConfirm("1845", "Кофе")(d);
          },
          harness::Press(IDOK),
@@ -487,6 +502,42 @@ TEST_F(Alarms, AMalformedTypedTimeIsToldAndEmptied) {
     EXPECT_EQ(ControlText(setup, kSetupClose), "Закрыть");
     EXPECT_TRUE(setup.Topmost());
     EXPECT_EQ(setup.owner, run.Clock());
+    EXPECT_EQ(setup.style & (WS_POPUP | WS_CAPTION | WS_SYSMENU), DWORD(WS_POPUP | WS_CAPTION));
+    // The template's controls: class, styles and place in dialog units.
+    struct Row {
+        int id;
+        const char* className;
+        DWORD style;
+        RECT units; // x, y, width, height
+    } rows[] = {
+        {1001, "Button", BS_AUTOCHECKBOX | WS_TABSTOP | WS_DISABLED, {9, 6, 105, 13}},
+        {1002, "Static", SS_LEFT, {9, 27, 55, 13}},
+        {1003, "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP, {66, 26, 37, 14}},
+        {1004, "Static", SS_LEFT | WS_GROUP, {106, 27, 60, 13}},
+        {1005, "Static", SS_LEFT | WS_GROUP, {9, 47, 55, 13}},
+        {1006, "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP, {66, 45, 227, 14}},
+        {1007, "Button", BS_DEFPUSHBUTTON | WS_TABSTOP, {239, 6, 54, 15}},
+        {1008, "Button", BS_PUSHBUTTON | WS_TABSTOP, {239, 24, 54, 15}},
+    };
+    ASSERT_EQ(setup.controls.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const harness::Control& c = setup.controls[i];
+        SCOPED_TRACE(rows[i].id);
+        EXPECT_EQ(c.id, rows[i].id);
+        EXPECT_EQ(c.className, rows[i].className);
+        // An edit's border becomes the sunken client edge.
+        const DWORD border = rows[i].style & WS_BORDER;
+        const DWORD wanted = (rows[i].style & ~border) | WS_CHILD | WS_VISIBLE;
+        EXPECT_EQ(c.style & wanted, wanted) << std::hex << c.style;
+        if (border != 0) {
+            EXPECT_TRUE((c.style & WS_BORDER) != 0 || (c.exStyle & WS_EX_CLIENTEDGE) != 0);
+        }
+        if (std::string(rows[i].className) == "Button") {
+            EXPECT_EQ(c.style & BS_TYPEMASK, rows[i].style & BS_TYPEMASK);
+        }
+        EXPECT_EQ(c.style & WS_GROUP, rows[i].style & WS_GROUP);
+        EXPECT_EQ(sizes[i], PixelSize(setupFont, rows[i].units.right, rows[i].units.bottom));
+    }
 
     EXPECT_EQ(seen[1].caption, "Tickwell");
     EXPECT_EQ(seen[1].icon, UINT(MB_ICONHAND));
