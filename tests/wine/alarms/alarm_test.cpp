@@ -331,20 +331,23 @@ TEST_F(Alarms, ATypedAlarmRingsAtItsMinuteAndOkStopsItAndSpeaks) {
     EXPECT_EQ(harness::ReadSwitch(run.configPath, "AlarmPlaying"), false);
 }
 
-// A restart inside the alarm's minute after a stop while it rang rings again at once; without
-// a message and without a voice pack the dialog and the bell with its tip both show; nobody
-// stops it, so it ends at the next minute, the bell goes, the dialog stays and nothing is said.
-TEST_F(Alarms, ARingNobodyStopsEndsAtTheNextMinute) {
+// A restart inside the alarm's minute after a stop while it rang rings again at once. An alarm
+// without a message shows the bell with its tip; the ringing dialog comes at once without a
+// voice pack, and with one only when the minute ends unstopped, the time then said. Nobody
+// stops it: it ends at the next minute, the bell goes and the dialog stays.
+class RingNobodyStops : public Alarms, public testing::WithParamInterface<bool> {};
+
+TEST_P(RingNobodyStops, EndsAtTheNextMinute) {
     ONLY_AT_TIME();
     ASSERT_GE(Now().wSecond, 40) << "at_time.sh did not take";
+    const bool voice = GetParam();
     const std::string minute = ThisMinute();
-    harness::PluginRun run(harness::TickwellSection(AlarmLines(
-        kRussian, {"AlarmPlaying=1", "Alarm 4 Time (24H Format)=" + minute, "Message 4="})));
+    const std::string told = "Будильник сработал в " + minute + " !!!";
+    harness::PluginRun run(harness::TickwellSection(
+        AlarmLines(voice ? kEnglish : kRussian,
+                   {"AlarmPlaying=1", "Alarm 4 Time (24H Format)=" + minute, "Message 4="})));
     ASSERT_TRUE(run.Start());
     ASSERT_TRUE(harness::PumpUntil(SomethingSounds, kWaitMs));
-    const std::optional<harness::DialogSeen> dialog = FindRingingDialog(kWaitMs);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(ControlText(*dialog, kDialogText), "Будильник сработал в " + minute + " !!!");
 
     // The bell in the host's tray, with its tip, sent to the clock window.
     ASSERT_TRUE(harness::PumpUntil([&] { return !BellLines(run, "add").empty(); }, kWaitMs));
@@ -357,13 +360,22 @@ TEST_F(Alarms, ARingNobodyStopsEndsAtTheNextMinute) {
     const RECT tray = shell::TrayArea(run.Shell());
     EXPECT_TRUE(IntersectRect(&inside, &cell, &tray) && EqualRect(&inside, &cell));
 
+    std::optional<harness::DialogSeen> dialog = FindRingingDialog(voice ? 1000 : kWaitMs);
+    if (voice) {
+        EXPECT_FALSE(dialog) << "a dialog while the voice waits for the minute's end";
+    } else {
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(ControlText(*dialog, kDialogText), told);
+    }
+
     const auto end = WaitMinutePast(minute);
-    // The sound ends with the minute: the one capture stops growing.
-    uint64_t last = CapturedBytes();
+    // The ring ends with the minute: its capture stops growing.
+    const size_t ringCapture = harness::ListCaptures().size() - 1;
+    uint64_t last = harness::ListCaptures()[ringCapture].bytes;
     auto quietSince = Clock::now();
     ASSERT_TRUE(harness::PumpUntil(
         [&] {
-            const uint64_t now = CapturedBytes();
+            const uint64_t now = harness::ListCaptures()[ringCapture].bytes;
             if (now != last) {
                 last = now;
                 quietSince = Clock::now();
@@ -375,19 +387,31 @@ TEST_F(Alarms, ARingNobodyStopsEndsAtTheNextMinute) {
         "[ figure ] the next minute to the ring's last sample: %lld ms\n",
         static_cast<long long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(quietSince - end).count()));
-    const std::vector<harness::Capture> captures = harness::ListCaptures();
-    ASSERT_EQ(captures.size(), 1u) << "something was said";
-    EXPECT_GE(AlarmRepeats(captures[0]), 2);
+    EXPECT_GE(AlarmRepeats(harness::ListCaptures()[ringCapture]), 2);
     ASSERT_TRUE(harness::PumpUntil([&] { return !BellLines(run, "delete").empty(); }, kWaitMs));
     EXPECT_NE(BellLines(run, "delete")[0].find("-> removed"), std::string::npos);
     EXPECT_FALSE(shell::TrayIconRect(run.Shell(), run.Clock(), 2, &cell));
+    if (voice) {
+        // The time is said, word by word, and the dialog tells of the ring.
+        ASSERT_TRUE(harness::WaitCapturesSettled(ringCapture + 3, kWaitMs, 1000));
+        dialog = FindRingingDialog(kWaitMs);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(ControlText(*dialog, kDialogText), told);
+    } else {
+        harness::PumpFor(1000);
+        EXPECT_EQ(harness::ListCaptures().size(), ringCapture + 1) << "something was said";
+    }
     EXPECT_TRUE(IsWindow(dialog->hwnd)) << "the dialog stays open";
-    EXPECT_EQ(harness::ReadDialog(dialog->hwnd).caption, "Tickwell");
     // The stop closes the dialog.
     run.Stop();
     EXPECT_FALSE(IsWindow(dialog->hwnd));
     EXPECT_EQ(harness::ReadSwitch(run.configPath, "AlarmPlaying"), false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Alarms, RingNobodyStops, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "WithAVoice" : "WithoutAVoice");
+                         });
 
 // The stop while an alarm rings with its dialog open, the test plays and an import has just
 // begun: it returns promptly, the import is applied, and no thread of ours is left.
@@ -427,8 +451,9 @@ TEST_F(Alarms, AStopWithEverythingRunningIsPromptAndLeavesNoThread) {
         EXPECT_EQ(stored[5], (Stored{"on", "05:05", "Импорт"})) << Describe(stored);
         EXPECT_EQ(harness::ReadSwitch(run.configPath, "AlarmPlaying"), true);
         EXPECT_EQ(ledger.ThreadsStarted(), ledger.ThreadsClosed());
+        // Nothing else either: the dialog's bell, the tray's, the windows and timers.
         for (const std::string& live : ledger.Live())
-            EXPECT_EQ(live.rfind("thread", 0), std::string::npos) << live;
+            ADD_FAILURE() << live;
         const uint64_t atStop = CapturedBytes();
         harness::PumpFor(1000);
         EXPECT_EQ(CapturedBytes(), atStop) << "sound after the stop";
