@@ -6,6 +6,7 @@
 // This program lies in a folder of its own, so the plugins folder the plugin looks in for
 // "Alarms.plc" (Plugins\ beside the program) is this program's alone.
 #include "import_ledger.h"
+#include "import_patch.h"
 #include "plugin_shell.h"
 #include "window/plugin_messages.h"
 
@@ -257,6 +258,34 @@ std::vector<std::string> BellLines(const harness::HostFolder& folder, const char
     return lines;
 }
 
+// The plugin's cursor moves, recorded and passed on.
+std::vector<POINT> cursorMoves;
+BOOL(WINAPI* realSetCursorPos)(int, int) = nullptr;
+BOOL WINAPI RecordSetCursorPos(int x, int y) {
+    cursorMoves.push_back({x, y});
+    return realSetCursorPos(x, y);
+}
+
+// A small window of the screen saver's class, in front.
+struct ScreenSaver {
+    HWND window = nullptr;
+    ScreenSaver() {
+        WNDCLASSA c = {};
+        c.lpfnWndProc = DefWindowProcA;
+        c.hInstance = GetModuleHandleA(nullptr);
+        c.lpszClassName = "WindowsScreenSaverClass";
+        RegisterClassA(&c);
+        window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, c.lpszClassName, "",
+                                 WS_POPUP | WS_VISIBLE, 0, 0, 8, 8, nullptr, nullptr, c.hInstance,
+                                 nullptr);
+        SetForegroundWindow(window);
+    }
+    ~ScreenSaver() {
+        DestroyWindow(window);
+        UnregisterClassA("WindowsScreenSaverClass", GetModuleHandleA(nullptr));
+    }
+};
+
 class Alarms : public testing::Test {
 protected:
     void SetUp() override {
@@ -274,8 +303,9 @@ protected:
     if (std::getenv(kAtTime) == nullptr)                                                           \
     GTEST_SKIP() << "runs through at_time.sh"
 
-// An alarm typed into the setup dialog rings at its minute: the looping sound, the ringing
-// dialog with its text; "&OK" stops the sound and, with a voice pack, the time is said.
+// An alarm typed into the setup dialog rings at its minute: a screen saver in front is woken,
+// the looping sound plays, the ringing dialog shows its text; "&OK" stops the sound and, with a
+// voice pack, the time is said.
 TEST_F(Alarms, ATypedAlarmRingsAtItsMinuteAndOkStopsItAndSpeaks) {
     ONLY_AT_TIME();
     ASSERT_GE(Now().wSecond, 40) << "at_time.sh did not take";
@@ -292,6 +322,18 @@ TEST_F(Alarms, ATypedAlarmRingsAtItsMinuteAndOkStopsItAndSpeaks) {
     EXPECT_EQ(stored[0], (Stored{"on", minute, "Подъём!"})) << Describe(stored);
     EXPECT_TRUE(harness::ListCaptures().empty());
 
+    // A screen saver in front when the alarm comes: the cursor is moved to wake the screen.
+    // The module stays loaded until the patch has gone.
+    std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)> module(
+        LoadLibraryA(harness::TickwellPath().c_str()), &FreeLibrary);
+    ASSERT_NE(module, nullptr);
+    auto patch = std::make_unique<harness::ImportPatch>(module.get());
+    ASSERT_EQ(patch->Hook("user32.dll", "SetCursorPos", &RecordSetCursorPos, realSetCursorPos), 1);
+    auto saver = std::make_unique<ScreenSaver>();
+    ASSERT_TRUE(harness::PumpUntil([&] { return GetForegroundWindow() == saver->window; }, 5000));
+    POINT cursor{};
+    GetCursorPos(&cursor);
+
     const std::string before = ThisMinute();
     const auto atMinute = WaitMinutePast(before);
     ASSERT_EQ(ThisMinute(), minute);
@@ -300,6 +342,14 @@ TEST_F(Alarms, ATypedAlarmRingsAtItsMinuteAndOkStopsItAndSpeaks) {
 
     const std::optional<harness::DialogSeen> dialog = FindRingingDialog(kWaitMs);
     ASSERT_TRUE(dialog);
+    ASSERT_EQ(cursorMoves.size(), 3u);
+    EXPECT_EQ(cursorMoves[0].x, cursor.x + 1);
+    EXPECT_EQ(cursorMoves[0].y, cursor.y + 1);
+    EXPECT_EQ(cursorMoves[1].x, cursor.x - 1);
+    EXPECT_EQ(cursorMoves[1].y, cursor.y - 1);
+    EXPECT_EQ(cursorMoves[2].x, cursor.x);
+    EXPECT_EQ(cursorMoves[2].y, cursor.y);
+    saver.reset();
     EXPECT_EQ(dialog->caption, "Tickwell");
     EXPECT_EQ(ControlText(*dialog, kDialogText), minute + "\r\rПодъём!");
     EXPECT_EQ(ControlText(*dialog, kDialogOk), "&OK");
