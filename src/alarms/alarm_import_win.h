@@ -3,19 +3,28 @@
 #include <windows.h>
 
 #include <atomic>
+#include <string>
+
+#include "TorvaneSDK.h"
+#include "alarms/alarm_book.h"
 
 namespace tw {
 
-// What the alarm import thread needs: the flag it clears when done and the
-// window it tells.
+// What the alarm import thread needs: the alarms it changes, the host's
+// configuration and message boxes for the save, the file, the flag the stop
+// waits on and the window it tells. Filled on the window thread while no
+// import thread exists.
 struct AlarmImportJob {
+    AlarmBook* book = nullptr;
+    const HostInfo* host = nullptr; // configSource and hostWindow
+    std::string path;               // alarmListPath
     std::atomic<bool>* importing = nullptr;
     HWND clock = nullptr;
 };
 
-// Body of the alarm import thread (parameter: its AlarmImportJob). Reads the
-// alarm list file when there is one, then clears the importing flag and
-// posts MSG_ALARM_IMPORT_DONE to the clock window.
+// Body of the alarm import thread (parameter: its AlarmImportJob). When the
+// file exists: reads it, deletes it and applies it with SaveAlarms; then
+// clears the importing flag and posts MSG_ALARM_IMPORT_DONE to the clock.
 DWORD WINAPI ImportAlarmFile(void* job);
 
 } // namespace tw

@@ -10,7 +10,9 @@
 
 namespace tw {
 
-void WinAlarmSound::StartAlarmSound() {}
+void WinAlarmSound::StartAlarmSound() {
+    PlayWaveOrEmbedded(file_, "ALARM", true, true);
+}
 
 void WinAlarmSound::StopAlarmSound() {
     StopWave();

@@ -10,11 +10,16 @@
 
 namespace tw {
 
-// The looping alarm sound. Until the sounds land it can only stop.
+// The looping alarm sound: "Alarm Wave File" when it exists, else the
+// embedded "ALARM"; asynchronous, so the caller never waits for it.
 class WinAlarmSound final : public AlarmSoundPort {
 public:
+    explicit WinAlarmSound(const char* alarmWaveFile = nullptr) : file_(alarmWaveFile) {}
     void StartAlarmSound() override;
     void StopAlarmSound() override;
+
+private:
+    const char* file_;
 };
 
 // Window thread only: the bell icon in the tray as the book wants it now.

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "alarms/alarm_import_win.h"
 #include "calendar/calendar_creation.h"
 #include "calendar/calendar_names.h"
 #include "calendar/calendar_output_win.h"
@@ -38,6 +37,7 @@
 #include "window/timer_ids.h"
 #include "window/timer_table_win.h"
 #include "window/window_ops_win.h"
+#include "window/alarm_ops_win.h"
 
 namespace tw {
 
@@ -250,8 +250,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     StartWorkerThread(s.threads.schedulerStarter, SchedulerStarterThread, &s.sound.schedulerJob);
 
     // 29.
-    s.alarmsWin.importJob = {&s.alarms.alarmImporting, clock};
-    StartWorkerThread(s.threads.alarmImport, ImportAlarmFile, &s.alarmsWin.importJob);
+    StartAlarmImport(s);
 
     // 30.
     startTimer(TIMER_GHOST);

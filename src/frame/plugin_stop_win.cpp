@@ -134,9 +134,9 @@ void StopPlugin(PluginState& s) {
     StopTalking(s.talk);
     WaitUntilClear(s.talk.talkBusy);
 
-    // 4. Also a voice dialog whose thread is only about to show it.
+    // 4. Also dialogs whose threads are only about to show them.
     CloseVoiceInfo(s.sound.infoJob);
-    CloseDialog(s.alarmsWin.dialogWindow);
+    CloseAlarmDialog(s.alarmsWin.dialogJob);
 
     // 5.
     SaveSwitch(s.start, "Talked", s.talk.talkedThisSlot);
@@ -148,7 +148,8 @@ void StopPlugin(PluginState& s) {
     // 7.
     StopIfRinging(s.alarmBook, s.alarmsWin, s.start.host, static_cast<HINSTANCE>(s.start.instance));
 
-    // 8.
+    // 8. A test of the alarm sound plays no further.
+    CancelAlarmTest(s.alarmsWin.testJob);
     StopWave();
 
     // 9.

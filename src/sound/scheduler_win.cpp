@@ -1,10 +1,10 @@
 #include "sound/scheduler_win.h"
 
-#include "alarms/alarm_import_win.h"
 #include "alarms/alarm_ringing_win.h"
 #include "frame/plugin_global_win.h"
 #include "sound/scheduler.h"
 #include "sound/sound_win.h"
+#include "window/alarm_ops_win.h"
 #include "window/timer_ids.h"
 #include "window/timer_table_win.h"
 #include "window/window_ops_win.h"
@@ -17,9 +17,10 @@ namespace {
 // be set before the tick reads them; the rest waits for the tick's end.
 class WinAlarmCheck final : public AlarmCheckPort {
 public:
-    WinAlarmCheck(AlarmBook& book, TalkFlags& talk) : book_(book), talk_(talk) {}
+    WinAlarmCheck(AlarmBook& book, TalkFlags& talk, const char* alarmWaveFile)
+        : book_(book), talk_(talk), alarmWaveFile_(alarmWaveFile) {}
     void CheckAlarms(int hour24, int minute) override {
-        WinAlarmSound sound;
+        WinAlarmSound sound(alarmWaveFile_);
         actions = tw::CheckAlarms(book_, sound, hour24, minute, talk_.voiceLoaded.load());
         if (actions.holdSpeech)
             talk_.talkedThisSlot = true;
@@ -33,6 +34,7 @@ public:
 private:
     AlarmBook& book_;
     TalkFlags& talk_;
+    const char* alarmWaveFile_;
 };
 
 } // namespace
@@ -45,15 +47,15 @@ void CALLBACK SchedulerTick(HWND, UINT, UINT_PTR, DWORD) {
     inputs.now = CurrentLocalTime();
     inputs.alarmImportRunning = s.threads.alarmImport != nullptr;
     inputs.voiceLoadRunning = s.threads.voiceLoad != nullptr;
-    WinAlarmCheck alarms(s.alarmBook, s.talk);
+    WinAlarmCheck alarms(s.alarmBook, s.talk, s.config.alarmWaveFile);
     const TickActions actions =
         SchedulerTick(s.scheduler, s.talk, SchedulerSettingsFrom(s.config), inputs, alarms);
     s.clock.justStarted = s.scheduler.justStarted;
 
-    if (actions.startAlarmImport) {
-        s.alarmsWin.importJob = {&s.alarms.alarmImporting, s.clockWin.window};
-        StartWorkerThread(s.threads.alarmImport, ImportAlarmFile, &s.alarmsWin.importJob);
-    }
+    if (actions.startAlarmImport)
+        StartAlarmImport(s);
+    if (alarms.actions.showDialog)
+        ShowRingingDialog(s, alarms.actions.dialogText);
     if (alarms.actions.settleBell)
         SettleBell(s.alarmBook, s.alarmsWin, s.start.host,
                    static_cast<HINSTANCE>(s.start.instance));

@@ -1,5 +1,9 @@
-// The alarms' commands, as the menu reaches them.
+// The alarms' commands, as the menu reaches them, and the alarm threads'
+// starts and hand-overs, as the start, the scheduler and the clock window
+// reach them.
 #pragma once
+
+#include <string>
 
 #include "frame/plugin_state_win.h"
 
@@ -10,5 +14,20 @@ void OpenAlarmSetup(PluginState& state, int n);
 
 // "Проверить будильник...": the alarm sound on the test thread.
 void StartAlarmTest(PluginState& state);
+
+// The import thread over "Alarms.plc", unless one runs.
+void StartAlarmImport(PluginState& state);
+
+// ShowAlarmDialog with the ringing dialog's job filled from the state.
+void ShowRingingDialog(PluginState& state, const std::string& text);
+
+// MSG_ALARM_STOPPED: the ringing dialog's "&OK" has stopped the rings; the
+// bell goes, and the time is said when asked and no talk task runs.
+void OnAlarmsStopped(PluginState& state, bool speak);
+
+// The alarm commands among the menu's (the test and the setup of alarm i);
+// false for any other id. Every alarm item first stops a ring, and does
+// nothing else when one was ringing.
+bool RunAlarmCommand(PluginState& state, WORD command);
 
 } // namespace tw

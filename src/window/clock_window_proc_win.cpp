@@ -14,6 +14,7 @@
 #include "render/system_locale_win.h"
 #include "sound/talk_task_win.h"
 #include "st_api.h"
+#include "window/alarm_ops_win.h"
 #include "window/clock_hit_test.h"
 #include "window/clock_menu_win.h"
 #include "window/clock_tick_rules.h"
@@ -286,6 +287,7 @@ LRESULT CALLBACK ClockWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         case MSG_APPBAR: return OnAppBar(state, window, wParam, lParam);
         case MSG_VOICE_LOAD_DONE: return OnVoiceLoadDone(state);
         case MSG_VOICE_DIALOG_DONE: return OnVoiceDialogDone(state);
+        case MSG_ALARM_STOPPED: OnAlarmsStopped(state, wParam != 0); return 0;
         case MSG_SPEAK_DONE:
         case MSG_ALARM_DIALOG_DONE:
         case MSG_ALARM_IMPORT_DONE:

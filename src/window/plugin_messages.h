@@ -17,5 +17,8 @@ constexpr std::uint32_t MSG_VOICE_LOAD_DONE = kWmUser + 44;
 // kWmUser + 45 is not ours: it goes to the default procedure.
 constexpr std::uint32_t MSG_VOICE_DIALOG_DONE = kWmUser + 46;
 constexpr std::uint32_t MSG_ALARM_TEST_DONE = kWmUser + 47;
+// The ringing dialog's "&OK" has stopped the rings on its own thread: the
+// window thread settles the bell and, with wParam 1, says the time.
+constexpr std::uint32_t MSG_ALARM_STOPPED = kWmUser + 48;
 
 } // namespace tw
