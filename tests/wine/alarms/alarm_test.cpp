@@ -370,8 +370,9 @@ TEST_F(Alarms, ATypedAlarmRingsAtItsMinuteAndOkStopsItAndSpeaks) {
 
     ASSERT_TRUE(harness::PressButton(dialog->hwnd, kDialogOk));
     ASSERT_TRUE(harness::WaitClosed(dialog->hwnd, kWaitMs));
-    // The ring's capture stops growing, and the time is said in words of their own.
-    ASSERT_TRUE(harness::WaitCapturesSettled(4, kWaitMs, 1000))
+    // The ring's capture stops growing, and the time is said in words of their own: at a full
+    // hour two of them at least ("It's", the hour).
+    ASSERT_TRUE(harness::WaitCapturesSettled(3, kWaitMs, 1000))
         << harness::ListCaptures().size() << " sounds";
     const std::vector<harness::Capture> captures = harness::ListCaptures();
     EXPECT_GE(AlarmRepeats(captures[0]), 2);
