@@ -160,5 +160,58 @@ TEST_F(MenuLedgerRun, TheShellsTimedStopWithTheMenuOpenReturnsAndLeavesNothing) 
     EXPECT_TRUE(ledger_->Live().empty());
 }
 
+harness::PluginShell* stopping = nullptr;
+
+void CALLBACK StopNow(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    if (stopping != nullptr)
+        stopping->Stop();
+}
+
+// A host that stops the plugin from a timer while the menu is open: the stop runs inside the
+// menu's loop, ends the menu, and the menu's caller touches nothing of the run that is gone.
+TEST_F(MenuLedgerRun, AStopFromInsideTheMenusLoopEndsItAndLeavesNothing) {
+    const struct {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } ways[] = {{"right click", WM_RBUTTONUP, 0, 0},
+                {"tray icon", kMsgTrayIcon, kClockTrayId, WM_RBUTTONDOWN}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        MenuRun run;
+        HWND clock = run.StartClock();
+        ASSERT_NE(clock, nullptr);
+        std::atomic<bool> open{true}, sawMenu{false};
+        std::thread watch([&] {
+            const DWORD start = GetTickCount();
+            while (open) {
+                sawMenu = sawMenu || MenuShown();
+                if (GetTickCount() - start > 8000 && MenuShown()) {
+                    harness::InputScript away;
+                    away.MoveTo(20, 20).Press().Release();
+                    away.Start();
+                    away.Join();
+                }
+                Sleep(20);
+            }
+        });
+        stopping = &run;
+        SetTimer(nullptr, 0, 500, StopNow);
+        const DWORD start = GetTickCount();
+        SendMessageA(clock, way.message, way.wParam, way.lParam);
+        const DWORD took = GetTickCount() - start;
+        open = false;
+        watch.join();
+        stopping = nullptr;
+        EXPECT_TRUE(sawMenu);
+        EXPECT_FALSE(run.Started());
+        EXPECT_LT(took, 6000u) << "the menu ended only after " << took << " ms";
+        EXPECT_FALSE(MenuShown());
+        EXPECT_TRUE(ledger_->Live().empty());
+    }
+}
+
 } // namespace
 } // namespace menutest
