@@ -156,6 +156,8 @@ TEST(ClockMenu, PluginSettingsSendsASlashAndThePluginsIdentifier) {
     EXPECT_TRUE(harness::PumpUntil([&] { return run.Counters().settingsRequests == 1; }, 5000));
     EXPECT_EQ(run.Counters().lastSettingsText, text);
     EXPECT_EQ(LogFind(run.logPath, "host HOST_OPEN_SETTINGS text=\"" + text + "\"").size(), 1u);
+    // The shell opens its settings window at the plugin's pages.
+    EXPECT_NE(shell::SettingsWindow(run.Shell()), nullptr);
 }
 
 TEST(ClockMenu, TheTrayIconsRightPressOpensTheSameMenuBetweenTheModalNotifications) {
