@@ -124,6 +124,9 @@ void ShowTrayMenu(PluginState& s) {
     HWND hostWindow = AsWindow(host.hostWindow);
     HWND taskbar = AsWindow(host.taskbarWindow);
     HMENU menu = BuildClockMenu(s);
+    // The command that follows sets "Stay Visible" back to the value saved
+    // here; the one a right click saved may be long out of date.
+    s.clock.savedStayVisible = s.config.stayVisible;
     SetForeWndFix(taskbar, host.osVersion);
     SetFocus(clock);
     POINT cursor = {};

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "calendar_rig.h"
 #include "menu_rig.h"
 
 namespace menutest {
@@ -21,7 +22,7 @@ const std::vector<std::string> kTwoAlarms = {"Alarm 0 Time (24H Format)=07:30",
                                              "Play Chimes=0",
                                              "Say Time=0"};
 
-Lines Opened(clocktest::ClockRun& run) {
+Lines Opened(harness::PluginShell& run) {
     MenuHand hand({});
     EXPECT_TRUE(RightClickClock(run, hand));
     EXPECT_TRUE(hand.Succeeded()) << hand.Failure();
@@ -45,7 +46,7 @@ std::string ThisMinute() {
     return text;
 }
 
-bool BellShown(clocktest::ClockRun& run) {
+bool BellShown(harness::PluginShell& run) {
     RECT cell;
     return shell::TrayIconRect(run.Shell(), run.Clock(), kBellTrayId, &cell);
 }
@@ -201,6 +202,23 @@ TEST(ClockMenu, SayingTheTimeWhileAnAlarmRingsSilencesItAndSaysNothing) {
     EXPECT_TRUE(harness::PumpUntil([&] { return !BellShown(run); }, 3000)) << "still ringing";
     harness::PumpFor(1500);
     EXPECT_TRUE(harness::ListCaptures().empty()) << "something was said";
+}
+
+// A command from the tray menu keeps "Stay Visible" as it was: the calendar that shows while the
+// mouse is over the clock and was set to stay visible still stays.
+TEST(ClockMenu, ACommandFromTheTrayMenuKeepsStayVisible) {
+    caltest::CalendarRun run(1, {"Stay Visible=1", "Tray Icon=1", "Play Chimes=0"});
+    ASSERT_TRUE(run.StartBoth());
+    HWND calendar = run.Calendar();
+    ASSERT_TRUE(caltest::Visible(calendar));
+    MenuHand hand({"Сигнал звучит...", "Каждый час"});
+    ASSERT_TRUE(RightPressTrayIcon(run, hand));
+    ASSERT_TRUE(hand.Succeeded()) << hand.Failure();
+    ASSERT_TRUE(harness::PumpUntil(
+        [&] { return StoredValue(run.configPath, "Play Chimes") == "1"; }, 3000));
+    clocktest::ParkCursor();
+    harness::PumpFor(1500); // a tick or two with the cursor over neither window
+    EXPECT_TRUE(caltest::Visible(calendar));
 }
 
 // Needs the voice pack load thread: the new pack loads and says the time.

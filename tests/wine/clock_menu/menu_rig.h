@@ -31,14 +31,14 @@ public:
 
 // The user's right click on the clock, with `hand` on the menu it opens; true once the menu has
 // closed and the hand is done.
-bool RightClickClock(clocktest::ClockRun& run, const MenuHand& hand);
+bool RightClickClock(harness::PluginShell& run, const MenuHand& hand);
 
 // The user's right press on the clock's tray icon in the shell's taskbar.
-bool RightPressTrayIcon(clocktest::ClockRun& run, const MenuHand& hand);
+bool RightPressTrayIcon(harness::PluginShell& run, const MenuHand& hand);
 
 // Opens the menu by a right click and chooses the item at the end of `path`; true when every
 // item was found and clicked.
-bool Choose(clocktest::ClockRun& run, const std::vector<std::string>& path);
+bool Choose(harness::PluginShell& run, const std::vector<std::string>& path);
 
 // The host log's lines holding `text`.
 std::vector<std::string> LogFind(const std::string& logPath, const std::string& text);

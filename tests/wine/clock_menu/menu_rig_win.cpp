@@ -34,14 +34,14 @@ bool RunUntilHandDone(harness::InputScript& script, const MenuHand& hand) {
 
 } // namespace
 
-bool RightClickClock(clocktest::ClockRun& run, const MenuHand& hand) {
+bool RightClickClock(harness::PluginShell& run, const MenuHand& hand) {
     const POINT at = clocktest::Centre(run.ClockRect());
     harness::InputScript click;
     click.MoveTo(at.x, at.y).RightClick();
     return RunUntilHandDone(click, hand);
 }
 
-bool RightPressTrayIcon(clocktest::ClockRun& run, const MenuHand& hand) {
+bool RightPressTrayIcon(harness::PluginShell& run, const MenuHand& hand) {
     RECT cell{};
     if (!shell::TrayIconRect(run.Shell(), run.Clock(), kClockTrayId, &cell))
         return false;
@@ -51,7 +51,7 @@ bool RightPressTrayIcon(clocktest::ClockRun& run, const MenuHand& hand) {
     return RunUntilHandDone(click, hand);
 }
 
-bool Choose(clocktest::ClockRun& run, const std::vector<std::string>& path) {
+bool Choose(harness::PluginShell& run, const std::vector<std::string>& path) {
     MenuHand hand(path);
     const bool closed = RightClickClock(run, hand);
     if (!hand.Succeeded())
