@@ -199,13 +199,16 @@ TEST(BuildClockMenu, ItemsForEachState) {
              SetAlarm(s, 0, "06:45", "Подъём");
              SetAlarm(s, 9, "22:00", "", false);
              SetAlarm(s, 4, "", "");
+             SetAlarm(s, 6, "06:45", "Снова"); // a time taken already: unusable
+             s.alarms[6].unusable = true;
          },
          Lines{"040A Произнести время... (default)", "0408 Показать Календарь",
                "0403 Настроить дату и время", "--"} +
              Chimes(1) + SayTime(6, false) + russianOnly +
              Lines{"--", "040C 06:45: Подъём (check)", "0415 Будильник в 22:00"} +
-             AlarmSetupBlock({"0434 06:45: Подъём", "043D Будильник в 22:00"},
-                             {{0, "06:45: Подъём"}, {9, "Будильник в 22:00"}}) +
+             AlarmSetupBlock(
+                 {"0434 06:45: Подъём", "043D Будильник в 22:00"},
+                 {{0, "06:45: Подъём"}, {6, "06:45: Снова"}, {9, "Будильник в 22:00"}}) +
              Lines{"0402 Проверить будильник...", "--", "042D О программе RUSSIAN.talk ..."} +
              kTail},
     };
