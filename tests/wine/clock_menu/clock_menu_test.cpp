@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calendar_rig.h"
+#include "import_patch.h"
 #include "menu_rig.h"
 
 namespace menutest {
@@ -157,11 +158,37 @@ TEST(ClockMenu, PluginSettingsSendsASlashAndThePluginsIdentifier) {
     EXPECT_TRUE(harness::PumpUntil([&] { return run.Counters().settingsRequests == 1; }, 5000));
     EXPECT_EQ(run.Counters().lastSettingsText, text);
     EXPECT_EQ(LogFind(run.logPath, "host HOST_OPEN_SETTINGS text=\"" + text + "\"").size(), 1u);
-    // The shell opens its settings window at the plugin's pages.
-    EXPECT_NE(shell::SettingsWindow(run.Shell()), nullptr);
+    // The shell opens its settings window at the plugin's pages (which the run's watcher then
+    // closes, as it answers every dialog).
+    EXPECT_EQ(LogFind(run.logPath, "-> the settings window").size(), 1u);
 }
 
+// What the plugin asks of TrackPopupMenuEx: Wine places a menu without looking at the
+// rectangle to keep clear of, so it is read where the plugin hands it over.
+struct TrackSpy {
+    static inline decltype(&TrackPopupMenuEx) real = nullptr;
+    static inline UINT flags = 0, size = 0;
+    static inline RECT excluded{};
+    static BOOL WINAPI Track(HMENU menu, UINT f, int x, int y, HWND owner, LPTPMPARAMS params) {
+        flags = f;
+        if (params != nullptr) {
+            size = params->cbSize;
+            excluded = params->rcExclude;
+        }
+        return real(menu, f, x, y, owner, params);
+    }
+};
+
+struct LoadedTickwell {
+    HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+    ~LoadedTickwell() { FreeLibrary(module); }
+};
+
 TEST(ClockMenu, TheTrayIconsRightPressOpensTheSameMenuBetweenTheModalNotifications) {
+    LoadedTickwell tickwell;
+    ASSERT_NE(tickwell.module, nullptr);
+    harness::ImportPatch patch(tickwell.module);
+    ASSERT_EQ(patch.Hook("user32.dll", "TrackPopupMenuEx", &TrackSpy::Track, TrackSpy::real), 1);
     MenuRun run(kTwoAlarms);
     ASSERT_NE(run.StartWithInfo(), nullptr);
     const Lines fromClock = Opened(run);
@@ -173,6 +200,12 @@ TEST(ClockMenu, TheTrayIconsRightPressOpensTheSameMenuBetweenTheModalNotificatio
     ASSERT_TRUE(RightPressTrayIcon(run, hand));
     ASSERT_TRUE(hand.Succeeded()) << hand.Failure();
     EXPECT_EQ(hand.Seen(), fromClock);
+    // Chosen with either button, clear of the taskbar it was opened from.
+    RECT taskbar{};
+    GetWindowRect(shell::TaskbarWindow(run.Shell()), &taskbar);
+    EXPECT_EQ(TrackSpy::flags, static_cast<UINT>(TPM_RIGHTBUTTON));
+    EXPECT_EQ(TrackSpy::size, 20u);
+    EXPECT_TRUE(EqualRect(&TrackSpy::excluded, &taskbar));
     EXPECT_EQ(beginsWhileOpen, 1u);
     EXPECT_EQ(endsWhileOpen, 0u);
     EXPECT_EQ(LogFind(run.logPath, "host HOST_MODAL_END depth=0").size(), 1u);
