@@ -101,16 +101,48 @@ TEST(ClockMenu, ARightClickOpensTheMenuBuiltFromTheState) {
     EXPECT_EQ(Opened(run), expected);
 }
 
-TEST(ClockMenu, AChimeChoiceIsWrittenAtOnceAndTickedTheNextTime) {
-    MenuRun run;
-    ASSERT_NE(run.StartClock(), nullptr);
-    ASSERT_TRUE(Choose(run, {"Сигнал звучит...", "Каждый час"}));
-    EXPECT_TRUE(
-        harness::PumpUntil([&] { return StoredValue(run.configPath, "Play Chimes") == "1"; }, 3000))
-        << StoredValue(run.configPath, "Play Chimes");
-    const Lines again = Opened(run);
-    EXPECT_TRUE(Has(again, "  0421 Каждый час (check)"));
-    EXPECT_TRUE(Has(again, "  0420 Никогда"));
+TEST(ClockMenu, AListChoiceIsWrittenAtOnceAndTickedTheNextTime) {
+    const struct {
+        std::vector<std::string> path;
+        const char* key;
+        const char* value;
+        const char* ticked;
+        const char* untickedNow;
+    } cases[] = {
+        {{"Сигнал звучит...", "Каждый час"},
+         "Play Chimes",
+         "1",
+         "  0421 Каждый час (check)",
+         "  0420 Никогда"},
+        {{"Произнести время...", "Каждые 5 Минут"},
+         "Say Time",
+         "6",
+         "  0429 Каждые 5 Минут (check)",
+         "  0423 Только по запросу"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        MenuRun run;
+        ASSERT_NE(run.StartClock(), nullptr);
+        ASSERT_TRUE(Choose(run, c.path));
+        EXPECT_TRUE(
+            harness::PumpUntil([&] { return StoredValue(run.configPath, c.key) == c.value; }, 3000))
+            << StoredValue(run.configPath, c.key);
+        const Lines again = Opened(run);
+        EXPECT_TRUE(Has(again, c.ticked));
+        EXPECT_TRUE(Has(again, c.untickedNow));
+    }
+}
+
+TEST(ClockMenu, TheCalendarItemShowsAndHidesTheCalendarOfTheClickMode) {
+    caltest::CalendarRun run(2, {"Tray Icon=1"});
+    ASSERT_TRUE(run.StartBoth());
+    HWND calendar = run.Calendar();
+    ASSERT_FALSE(caltest::Visible(calendar));
+    ASSERT_TRUE(Choose(run, {"Показать Календарь"}));
+    EXPECT_TRUE(harness::PumpUntil([&] { return caltest::Visible(calendar); }, 3000));
+    ASSERT_TRUE(Choose(run, {"Скрыть Календарь"}));
+    EXPECT_TRUE(harness::PumpUntil([&] { return !caltest::Visible(calendar); }, 3000));
 }
 
 TEST(ClockMenu, TheTwentyFourHourItemFlipsSay24H) {
