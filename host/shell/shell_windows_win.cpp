@@ -111,6 +111,9 @@ Shell* ShellOf(HWND window) {
 void RequestStop(Shell& s, int exitCode) {
     s.stopRequested = true;
     s.exitCode = exitCode;
+    // A popup menu open on this thread (a plugin's, tracked inside the loop) would hold the
+    // loop until someone closed it: it ends first.
+    EndMenu();
     // Wakes the loop even when the request came in a sent message.
     PostMessageA(s.host, WM_NULL, 0, 0);
 }

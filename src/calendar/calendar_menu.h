@@ -5,13 +5,13 @@
 
 #include "calendar/calendar_names.h"
 #include "calendar/calendar_window_rules.h"
-#include "calendar/menu_tree.h"
+#include "window/menu_commands.h"
+#include "window/menu_tree.h"
 
 namespace tw {
 
-constexpr std::uint32_t CMD_DATE_TIME = 0x0403;    // "Настроить дату и время"
+// The calendar's own ids, beside CMD_DATE_TIME and CMD_CALENDAR.
 constexpr std::uint32_t CMD_STAY_VISIBLE = 0x0405; // "Оставаться видимым..."
-constexpr std::uint32_t CMD_CALENDAR = 0x0408;     // "Скрыть Календарь"
 constexpr std::uint32_t CMD_MONTH = 0x0413;        // + month 1-12
 
 // What the menu shows, read when the user right-clicks.

@@ -1,7 +1,7 @@
 #include "calendar/calendar_window_proc_win.h"
 
 #include "calendar/calendar_menu.h"
-#include "calendar/calendar_menu_win.h"
+#include "window/popup_menu_win.h"
 #include "calendar/calendar_output_win.h"
 #include "calendar/calendar_window_rules.h"
 #include "calendar/calendar_window_win.h"

@@ -83,13 +83,13 @@ constexpr const char* const* kLockList = &kOptionTexts[4];
 constexpr const char* const* kTrayIconList = &kOptionTexts[8];
 constexpr const char* const* kTaskbarEndList = &kOptionTexts[14];
 constexpr const char* const* kAmPmList = &kOptionTexts[16];
-constexpr const char* const* kSayTimeList = &kOptionTexts[19];
+constexpr const char* const* kSayTimeList = &kOptionTexts[kSayTimeOptionsAt];
 constexpr const char* const* kShowCalendarList = &kOptionTexts[26];
 constexpr const char* const* kWeekStartList = &kOptionTexts[30];
 constexpr const char* const* kWeekendList = &kOptionTexts[32];
 constexpr const char* const* kWeekdayNamesList = &kOptionTexts[34];
 constexpr const char* const* kBackgroundList = &kOptionTexts[38];
-constexpr const char* const* kChimesList = &kOptionTexts[41];
+constexpr const char* const* kChimesList = &kOptionTexts[kChimesOptionsAt];
 constexpr const char* const* kIconPositionList = &kOptionTexts[44];
 constexpr const char* const* kLayerList = &kOptionTexts[47];
 

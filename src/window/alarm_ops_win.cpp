@@ -9,9 +9,6 @@ namespace tw {
 
 namespace {
 
-constexpr WORD kCmdTestAlarm = 0x0402;
-constexpr WORD kCmdAlarmSetup = 0x0416; // + alarm 0..9
-
 HINSTANCE InstanceOf(const PluginState& s) {
     return static_cast<HINSTANCE>(s.start.instance);
 }
@@ -65,18 +62,6 @@ void OnAlarmsStopped(PluginState& s, bool speak) {
     SettleBell(s.alarmBook, s.alarmsWin, s.start.host, InstanceOf(s));
     if (speak && !s.talk.talkBusy)
         StartTalk(s, false, true);
-}
-
-bool RunAlarmCommand(PluginState& s, WORD command) {
-    if (command == kCmdTestAlarm) {
-        StartAlarmTest(s);
-        return true;
-    }
-    if (command < kCmdAlarmSetup || command >= kCmdAlarmSetup + kAlarmCount)
-        return false;
-    if (!StopIfRinging(s.alarmBook, s.alarmsWin, s.start.host, InstanceOf(s)))
-        OpenAlarmSetup(s, command - kCmdAlarmSetup);
-    return true;
 }
 
 } // namespace tw

@@ -25,9 +25,4 @@ void ShowRingingDialog(PluginState& state, const std::string& text);
 // bell goes, and the time is said when asked and no talk task runs.
 void OnAlarmsStopped(PluginState& state, bool speak);
 
-// The alarm commands among the menu's (the test and the setup of alarm i);
-// false for any other id. Every alarm item first stops a ring, and does
-// nothing else when one was ringing.
-bool RunAlarmCommand(PluginState& state, WORD command);
-
 } // namespace tw

@@ -1,6 +1,5 @@
 // The clock's context menu and its commands: reached from a right click on
-// the clock, the tray icon's right press and WM_COMMAND. The menu itself
-// comes with its own issue; until then these do nothing.
+// the clock, the tray icon's right press and WM_COMMAND.
 #pragma once
 
 #include <windows.h>
@@ -9,13 +8,15 @@
 
 namespace tw {
 
-// The menu at the cursor after a right click on the clock.
+// The menu at the cursor after a right click on the clock; "Stay Visible"
+// holds while it is open.
 void ShowClockMenu(PluginState& state, POINT cursor);
 
-// The same menu from the tray icon's right press.
+// The same menu from the tray icon's right press, with the host told of the
+// modal menu before and after.
 void ShowTrayMenu(PluginState& state);
 
-// A menu command by its id.
+// A menu command by its id, once the menu has closed.
 void RunClockCommand(PluginState& state, WORD command);
 
 } // namespace tw

@@ -101,10 +101,19 @@ LRESULT OnRightButtonUp(PluginState& s) {
     return 0;
 }
 
+// Under Wine the tray menu's focus change away from the clock and back is
+// reported late, as a WM_CANCELMODE that would end the menu just opened. The
+// menu still ends on a click elsewhere or EndMenu, which cancel the menu's
+// own window.
+LRESULT OnCancelMode(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
+    if (s.clock.trayMenuOpen)
+        return 0;
+    return DefWindowProcA(window, WM_CANCELMODE, wParam, lParam);
+}
+
 LRESULT OnCommand(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
     s.config.stayVisible = s.clock.savedStayVisible;
-    if (!RunVoiceCommand(s, LOWORD(wParam)))
-        RunClockCommand(s, LOWORD(wParam));
+    RunClockCommand(s, LOWORD(wParam));
     return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
 }
 
@@ -278,6 +287,7 @@ LRESULT CALLBACK ClockWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         case WM_LBUTTONUP: return OnButtonUp(state, window, message, wParam, lParam);
         case WM_NCRBUTTONUP:
         case WM_RBUTTONUP: return OnRightButtonUp(state);
+        case WM_CANCELMODE: return OnCancelMode(state, window, wParam, lParam);
         case WM_COMMAND: return OnCommand(state, window, wParam, lParam);
         case WM_TIMER: return OnTimer(state, window, wParam, lParam);
         case WM_MOVING: return OnMoving(state, window, wParam, lParam);

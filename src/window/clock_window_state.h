@@ -14,6 +14,7 @@ struct ClockWindowState {
     HostRect rect{};
     bool menuOpen = false;         // a context menu of the clock or the calendar is open
     bool savedStayVisible = false; // "Stay Visible" when a menu was last opened by a right click
+    bool trayMenuOpen = false;     // the tray icon's menu is being tracked
     HostRect hoverRect{};          // where the clock was when hide-on-hover took it away
     bool clickPending = false;     // a first click waits for a second
     bool ghostSolid = false;       // the ghost-locked clock takes the mouse for now

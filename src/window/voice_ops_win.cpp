@@ -10,9 +10,6 @@ namespace tw {
 
 namespace {
 
-constexpr WORD CMD_VOICE_INFO = 0x042D;
-constexpr WORD CMD_VOICE_LANGUAGE = 0x0464; // + the language's index
-
 const char* EntryOf(int index) {
     const char* entry = VoiceLanguageEntryForHost(index);
     return entry != nullptr ? entry : "";
@@ -75,18 +72,6 @@ void FinishVoiceInfo(PluginState& s) {
         return;
     s.config.langCache = *job.langCacheWritten;
     job.langCacheWritten.reset();
-}
-
-bool RunVoiceCommand(PluginState& s, WORD command) {
-    if (command == CMD_VOICE_INFO) {
-        StartVoiceInfo(s);
-        return true;
-    }
-    if (command >= CMD_VOICE_LANGUAGE && command < CMD_VOICE_LANGUAGE + kVoiceLanguageCount) {
-        StartVoicePackLoad(s, kVoiceLanguageLower[command - CMD_VOICE_LANGUAGE]);
-        return true;
-    }
-    return false;
 }
 
 } // namespace tw

@@ -29,8 +29,4 @@ void FinishVoicePackLoad(PluginState& state);
 // it wrote.
 void FinishVoiceInfo(PluginState& state);
 
-// The menu's voice commands by id, CMD_VOICE_INFO and CMD_VOICE_LANGUAGE + i;
-// false for any other id.
-bool RunVoiceCommand(PluginState& state, WORD command);
-
 } // namespace tw

@@ -71,6 +71,8 @@ struct Originals {
     decltype(&KillTimer) killTimer;
     decltype(&RegisterClassA) registerClassA;
     decltype(&UnregisterClassA) unregisterClassA;
+    decltype(&CreatePopupMenu) createPopupMenu;
+    decltype(&DestroyMenu) destroyMenu;
     decltype(&CreateThread) createThread;
     decltype(&CloseHandle) closeHandle;
 } real;
@@ -223,6 +225,23 @@ BOOL WINAPI HookUnregisterClassA(LPCSTR name, HINSTANCE instance) {
     }
     return done;
 }
+HMENU WINAPI HookCreatePopupMenu() {
+    HMENU menu = real.createPopupMenu();
+    Add("menu", menu);
+    return menu;
+}
+// A menu takes its submenus with it.
+void ForgetMenu(HMENU menu) {
+    Remove("menu", menu);
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i)
+        if (HMENU submenu = GetSubMenu(menu, i))
+            ForgetMenu(submenu);
+}
+BOOL WINAPI HookDestroyMenu(HMENU menu) {
+    ForgetMenu(menu);
+    return real.destroyMenu(menu);
+}
 HANDLE WINAPI HookCreateThread(LPSECURITY_ATTRIBUTES security, SIZE_T stack,
                                LPTHREAD_START_ROUTINE start, LPVOID param, DWORD flags,
                                LPDWORD id) {
@@ -277,6 +296,8 @@ ImportLedger::ImportLedger(HMODULE module) : patch_(module) {
     patch_.Hook("user32.dll", "KillTimer", &HookKillTimer, real.killTimer);
     patch_.Hook("user32.dll", "RegisterClassA", &HookRegisterClassA, real.registerClassA);
     patch_.Hook("user32.dll", "UnregisterClassA", &HookUnregisterClassA, real.unregisterClassA);
+    patch_.Hook("user32.dll", "CreatePopupMenu", &HookCreatePopupMenu, real.createPopupMenu);
+    patch_.Hook("user32.dll", "DestroyMenu", &HookDestroyMenu, real.destroyMenu);
     patch_.Hook("kernel32.dll", "CreateThread", &HookCreateThread, real.createThread);
     patch_.Hook("kernel32.dll", "CloseHandle", &HookCloseHandle, real.closeHandle);
 }

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "calendar/menu_tree.h"
+#include "window/menu_tree.h"
 
 namespace tw {
 

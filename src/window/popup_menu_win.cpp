@@ -1,4 +1,4 @@
-#include "calendar/calendar_menu_win.h"
+#include "window/popup_menu_win.h"
 
 namespace tw {
 

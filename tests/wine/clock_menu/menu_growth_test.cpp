@@ -1,0 +1,217 @@
+// A thousand menus opened and dismissed leave the plugin's own count of objects where it was,
+// and a stop that comes while the menu is open returns and leaves nothing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "import_ledger.h"
+#include "menu_rig.h"
+
+namespace menutest {
+namespace {
+
+constexpr UINT kMsgTrayIcon = WM_USER + 6;
+
+// What the plugin holds, less the start-up timer, which ends by itself ten seconds in.
+size_t Held(const frametest::ImportLedger& ledger) {
+    size_t n = 0;
+    for (const std::string& object : ledger.Live())
+        n += object.rfind("timer ", 0) == 0 && object.ends_with(":4") ? 0 : 1;
+    return n;
+}
+
+bool MenuShown() {
+    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
+         menu = FindWindowExA(nullptr, menu, "#32768", nullptr))
+        if (IsWindowVisible(menu))
+            return true;
+    return false;
+}
+
+// Ends the menu open on this thread as soon as the menu's own loop handles the message posted
+// to it, counting the menus it found open.
+class MenuCloser {
+public:
+    MenuCloser() {
+        WNDCLASSA c{};
+        c.lpfnWndProc = Proc;
+        c.hInstance = GetModuleHandleA(nullptr);
+        c.lpszClassName = "MenuCloser";
+        RegisterClassA(&c);
+        window_ = CreateWindowExA(0, c.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  c.hInstance, nullptr);
+    }
+    ~MenuCloser() {
+        DestroyWindow(window_);
+        UnregisterClassA("MenuCloser", GetModuleHandleA(nullptr));
+    }
+    void Arm() const { PostMessageA(window_, kEnd, 0, 0); }
+    static inline int ended = 0;
+
+private:
+    static constexpr UINT kEnd = WM_APP + 1;
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == kEnd) {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            if (GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE))
+                ++ended;
+            EndMenu();
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    HWND window_ = nullptr;
+};
+
+class MenuLedgerRun : public testing::Test {
+protected:
+    void SetUp() override {
+        module_ = LoadLibraryA(harness::TickwellPath().c_str());
+        ASSERT_NE(module_, nullptr);
+        ledger_ = std::make_unique<frametest::ImportLedger>(module_);
+    }
+    void TearDown() override {
+        ledger_.reset();
+        if (module_ != nullptr)
+            FreeLibrary(module_);
+    }
+    HMODULE module_ = nullptr;
+    std::unique_ptr<frametest::ImportLedger> ledger_;
+};
+
+TEST_F(MenuLedgerRun, AThousandMenusOpenedAndDismissedLeaveTheCountsAsTheyWere) {
+    MenuRun run({"Alarm 0 Time (24H Format)=07:30", "Message 0=Подъём"});
+    HWND clock = run.StartWithInfo();
+    ASSERT_NE(clock, nullptr);
+    const size_t held = Held(*ledger_);
+    const int createdBefore = ledger_->Created();
+    MenuCloser closer;
+    MenuCloser::ended = 0;
+    // Half from a right click on the clock, half from the tray icon's right press.
+    const struct {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } ways[] = {{"right click", WM_RBUTTONUP, 0, 0},
+                {"tray icon", kMsgTrayIcon, kClockTrayId, WM_RBUTTONDOWN}};
+    for (const auto& way : ways) {
+        const DWORD start = GetTickCount();
+        for (int i = 0; i < 500; ++i) {
+            closer.Arm();
+            SendMessageA(clock, way.message, way.wParam, way.lParam);
+        }
+        const DWORD took = GetTickCount() - start;
+        std::printf(
+            "[ figure ] 500 menus by the %s opened and dismissed in %lu ms (%.2f ms each)\n",
+            way.what, static_cast<unsigned long>(took), took / 500.0);
+    }
+    EXPECT_EQ(MenuCloser::ended, 1000);
+    // Each menu: the main one and its five submenus, all destroyed again.
+    EXPECT_EQ(ledger_->Created() - createdBefore, 6000);
+    EXPECT_TRUE(harness::PumpUntil([&] { return Held(*ledger_) <= held; }, 3000))
+        << Held(*ledger_) << " held, " << held << " before";
+    EXPECT_EQ(LogFind(run.logPath, "host HOST_MODAL_BEGIN").size(), 500u);
+    EXPECT_EQ(LogFind(run.logPath, "host HOST_MODAL_END depth=0").size(), 500u);
+    run.Stop();
+    EXPECT_TRUE(ledger_->Live().empty());
+}
+
+// The shell's timed run ends while the menu is open: the shell ends the menu, its loop returns
+// and the stop that follows leaves nothing.
+TEST_F(MenuLedgerRun, TheShellsTimedStopWithTheMenuOpenReturnsAndLeavesNothing) {
+    MenuRun run;
+    ASSERT_NE(run.StartClock(), nullptr);
+    const POINT at = clocktest::Centre(run.ClockRect());
+    std::atomic<bool> looping{true}, sawMenu{false};
+    // Watches for the menu and, should the loop hang on it, dismisses it by a click beside it so
+    // that the test fails instead of hanging.
+    std::thread watch([&] {
+        const DWORD start = GetTickCount();
+        while (looping) {
+            sawMenu = sawMenu || MenuShown();
+            if (GetTickCount() - start > 12000 && MenuShown()) {
+                harness::InputScript away;
+                away.MoveTo(20, 20).Press().Release();
+                away.Start();
+                away.Join();
+            }
+            Sleep(20);
+        }
+    });
+    harness::InputScript click;
+    click.MoveTo(at.x, at.y).RightClick();
+    click.Start();
+    const DWORD start = GetTickCount();
+    shell::RunMessageLoop(run.Shell(), 2);
+    const DWORD took = GetTickCount() - start;
+    looping = false;
+    watch.join();
+    click.Join();
+    EXPECT_TRUE(sawMenu) << "the menu never opened";
+    EXPECT_LT(took, 8000u) << "the loop returned only after " << took << " ms";
+    EXPECT_FALSE(MenuShown());
+    EXPECT_EQ(LogFind(run.logPath, "shell run time is over").size(), 1u);
+    run.Stop();
+    EXPECT_TRUE(ledger_->Live().empty());
+}
+
+harness::PluginShell* stopping = nullptr;
+
+void CALLBACK StopNow(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    if (stopping != nullptr)
+        stopping->Stop();
+}
+
+// A host that stops the plugin from a timer while the menu is open: the stop runs inside the
+// menu's loop, ends the menu, and the menu's caller touches nothing of the run that is gone.
+TEST_F(MenuLedgerRun, AStopFromInsideTheMenusLoopEndsItAndLeavesNothing) {
+    const struct {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } ways[] = {{"right click", WM_RBUTTONUP, 0, 0},
+                {"tray icon", kMsgTrayIcon, kClockTrayId, WM_RBUTTONDOWN}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        MenuRun run;
+        HWND clock = run.StartClock();
+        ASSERT_NE(clock, nullptr);
+        std::atomic<bool> open{true}, sawMenu{false};
+        std::thread watch([&] {
+            const DWORD start = GetTickCount();
+            while (open) {
+                sawMenu = sawMenu || MenuShown();
+                if (GetTickCount() - start > 8000 && MenuShown()) {
+                    harness::InputScript away;
+                    away.MoveTo(20, 20).Press().Release();
+                    away.Start();
+                    away.Join();
+                }
+                Sleep(20);
+            }
+        });
+        stopping = &run;
+        SetTimer(nullptr, 0, 500, StopNow);
+        const DWORD start = GetTickCount();
+        SendMessageA(clock, way.message, way.wParam, way.lParam);
+        const DWORD took = GetTickCount() - start;
+        open = false;
+        watch.join();
+        stopping = nullptr;
+        EXPECT_TRUE(sawMenu);
+        EXPECT_FALSE(run.Started());
+        EXPECT_LT(took, 6000u) << "the menu ended only after " << took << " ms";
+        EXPECT_FALSE(MenuShown());
+        EXPECT_TRUE(ledger_->Live().empty());
+    }
+}
+
+} // namespace
+} // namespace menutest
