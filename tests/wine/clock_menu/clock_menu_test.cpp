@@ -262,6 +262,8 @@ TEST(ClockMenu, SayingTheTimeWhileAnAlarmRingsSilencesItAndSaysNothing) {
     MenuRun run({"Alarm 0 Time (24H Format)=" + minute, "Play Alarm 0=1", "AlarmPlaying=1"});
     ASSERT_NE(run.StartClock(), nullptr);
     ASSERT_TRUE(harness::PumpUntil([&] { return BellShown(run); }, 5000)) << "no ring";
+    // The ring's sound has opened the device: what comes after would be speech.
+    ASSERT_TRUE(harness::PumpUntil([] { return !harness::ListCaptures().empty(); }, 5000));
     harness::ClearCaptures();
     ASSERT_TRUE(Choose(run, {"Произнести время..."}));
     EXPECT_TRUE(harness::PumpUntil([&] { return !BellShown(run); }, 3000)) << "still ringing";
