@@ -85,9 +85,11 @@ void ExpectCapturesAre(const Sounds& expected) {
 }
 
 std::vector<std::string> SoundLines(int voiceLanguage, std::vector<std::string> more = {}) {
-    std::vector<std::string> lines = {harness::kNoCalendar,
-                                      "Voice Language=" + std::to_string(voiceLanguage), "Talked=0",
-                                      "PlayedChime=0"};
+    // Off the screen: these tests share the display with the ones that click on it.
+    std::vector<std::string> lines = {
+        harness::kNoCalendar, "Voice Language=" + std::to_string(voiceLanguage),
+        "Talked=0",           "PlayedChime=0",
+        "XPos=-3000",         "YPos=-3000"};
     lines.insert(lines.end(), more.begin(), more.end());
     return lines;
 }
