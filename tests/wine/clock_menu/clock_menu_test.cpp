@@ -267,6 +267,9 @@ TEST(ClockMenu, SayingTheTimeWhileAnAlarmRingsSilencesItAndSaysNothing) {
     harness::ClearCaptures();
     ASSERT_TRUE(Choose(run, {"Произнести время..."}));
     EXPECT_TRUE(harness::PumpUntil([&] { return !BellShown(run); }, 3000)) << "still ringing";
+    // What the ring itself left on the device goes; a phrase said now would go on for seconds.
+    harness::PumpFor(300);
+    harness::ClearCaptures();
     harness::PumpFor(1500);
     EXPECT_TRUE(harness::ListCaptures().empty()) << "something was said";
 }
