@@ -1,6 +1,11 @@
 // Picture files through the Windows Imaging Component: BMP, PNG and JPEG
 // (and whatever else the system's WIC decodes), converted to premultiplied
 // 32-bit BGRA by WIC's own converter, which rounds exactly as PreAlpha does.
+//
+// The imaging factory is made once for the process, not per picture: making
+// one looks the class up in the registry and costs more than decoding a
+// small picture. Its module is pinned, so no thread's last CoUninitialize
+// can unload the code under the factory we keep.
 #include <windows.h>
 #include <wincodec.h>
 
@@ -89,6 +94,31 @@ bool HasAlphaChannel(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame,
            SUCCEEDED(formatInfo->SupportsTransparency(&transparent)) && transparent;
 }
 
+struct SharedFactory {
+    SRWLOCK lock = SRWLOCK_INIT;
+    IWICImagingFactory* factory = nullptr; // kept for the life of the process
+};
+
+SharedFactory g_factory;
+
+// The process's factory, made on first use (COM is already initialised on
+// the calling thread); null when the system has none.
+IWICImagingFactory* Factory() {
+    AcquireSRWLockExclusive(&g_factory.lock);
+    if (g_factory.factory == nullptr) {
+        IWICImagingFactory* made = nullptr;
+        if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IWICImagingFactory, reinterpret_cast<void**>(&made)))) {
+            HMODULE module = nullptr;
+            GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN, "windowscodecs.dll", &module);
+            g_factory.factory = made;
+        }
+    }
+    IWICImagingFactory* factory = g_factory.factory;
+    ReleaseSRWLockExclusive(&g_factory.lock);
+    return factory;
+}
+
 } // namespace
 
 namespace starter {
@@ -104,9 +134,8 @@ bool DecodePictureFile(const std::string& path, Pixels& pixels, bool& hasAlpha) 
     if (!com.Usable()) {
         return false;
     }
-    ComPtr<IWICImagingFactory> factory;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out())))) {
+    IWICImagingFactory* factory = Factory();
+    if (factory == nullptr) {
         return false;
     }
     ComPtr<IWICBitmapDecoder> decoder;
@@ -126,7 +155,7 @@ bool DecodePictureFile(const std::string& path, Pixels& pixels, bool& hasAlpha) 
         !SizeAllowed(int(width), int(height))) {
         return false;
     }
-    const bool alpha = HasAlphaChannel(factory.Get(), frame.Get(), format);
+    const bool alpha = HasAlphaChannel(factory, frame.Get(), format);
     ComPtr<IWICFormatConverter> converter;
     if (FAILED(factory->CreateFormatConverter(converter.Out())) ||
         FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
