@@ -1,6 +1,7 @@
 #include "render/pixel_blend.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tw {
 
@@ -34,16 +35,22 @@ inline Pixel Premultiplied(Pixel p) {
 
 template <typename Convert>
 void Blend(PixelBuffer target, int x, int y, PixelSource source, int sourceX, int width,
-           Convert convert) {
+           const HostRect* clip, Convert convert) {
     if (target.pixels == nullptr || source.pixels == nullptr || sourceX < 0)
         return;
     width = std::min(width, source.width - sourceX);
     // The visible columns and rows, in the target's screen coordinates.
     using Wide = long long;
-    const int left = static_cast<int>(std::max<Wide>(x, 0));
-    const int right = static_cast<int>(std::min<Wide>(Wide{x} + width, target.width));
-    const int top = static_cast<int>(std::max<Wide>(y, 0));
-    const int bottom = static_cast<int>(std::min<Wide>(Wide{y} + source.height, target.height));
+    int left = static_cast<int>(std::max<Wide>(x, 0));
+    int right = static_cast<int>(std::min<Wide>(Wide{x} + width, target.width));
+    int top = static_cast<int>(std::max<Wide>(y, 0));
+    int bottom = static_cast<int>(std::min<Wide>(Wide{y} + source.height, target.height));
+    if (clip != nullptr) {
+        left = std::max(left, clip->left);
+        right = std::min(right, clip->right);
+        top = std::max(top, clip->top);
+        bottom = std::min(bottom, clip->bottom);
+    }
     for (int row = top; row < bottom; ++row) {
         const Wide sourceRow = source.height - 1 - (Wide{row} - y);
         const Pixel* from = source.pixels + sourceRow * source.width + sourceX + (Wide{left} - x);
@@ -57,8 +64,8 @@ void Blend(PixelBuffer target, int x, int y, PixelSource source, int sourceX, in
 } // namespace
 
 void BlendPremultiplied(PixelBuffer target, int x, int y, PixelSource source, int sourceX,
-                        int width) {
-    Blend(target, x, y, source, sourceX, width, [](Pixel p) { return p; });
+                        int width, const HostRect* clip) {
+    Blend(target, x, y, source, sourceX, width, clip, [](Pixel p) { return p; });
 }
 
 void ApplyMaskAlpha(Pixel* colour, const Pixel* mask, std::size_t count) {
@@ -68,8 +75,26 @@ void ApplyMaskAlpha(Pixel* colour, const Pixel* mask, std::size_t count) {
     }
 }
 
-void BlendStraight(PixelBuffer target, int x, int y, PixelSource source) {
-    Blend(target, x, y, source, 0, source.width, Premultiplied);
+void BlendStraight(PixelBuffer target, int x, int y, PixelSource source, const HostRect* clip) {
+    Blend(target, x, y, source, 0, source.width, clip, Premultiplied);
+}
+
+void CopyPixels(PixelBuffer target, PixelSource source, const HostRect& rect) {
+    if (target.pixels == nullptr || source.pixels == nullptr || target.width != source.width ||
+        target.height != source.height)
+        return;
+    const int left = std::max(rect.left, 0);
+    const int right = std::min(rect.right, target.width);
+    const int top = std::max(rect.top, 0);
+    const int bottom = std::min(rect.bottom, target.height);
+    if (right <= left)
+        return;
+    for (int row = top; row < bottom; ++row) {
+        const std::size_t at =
+            static_cast<std::size_t>(target.height - 1 - row) * target.width + left;
+        std::memcpy(target.pixels + at, source.pixels + at,
+                    static_cast<std::size_t>(right - left) * sizeof(Pixel));
+    }
 }
 
 } // namespace tw

@@ -69,6 +69,32 @@ TEST(BlendPremultiplied, PlacesACellBottomUpAndCutsAtTheEdges) {
         EXPECT_EQ(p, 0u);
 }
 
+TEST(BlendPremultiplied, AClipCutsTheBlockAndCopyPixelsTakesARectangle) {
+    // A 4 x 3 opaque source over a 6 x 4 target at (1, 0), clipped to columns 2-3, rows 1-2.
+    std::vector<Pixel> source(12, 0xFF0000FF);
+    Target target(6, 4, 0xFF000000);
+    const HostRect clip{2, 1, 4, 3};
+    BlendPremultiplied(target.Buffer(), 1, 0, {source.data(), 4, 3}, 0, 4, &clip);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(target.At(x, y), x >= 2 && x < 4 && y >= 1 && y < 3 ? 0xFF0000FFu : 0xFF000000u)
+                << x << "," << y;
+    Target straight(6, 4, 0xFF000000);
+    BlendStraight(straight.Buffer(), 1, 0, {source.data(), 4, 3}, &clip);
+    EXPECT_EQ(straight.pixels, target.pixels);
+
+    // The rectangle is copied, the rest stays; a buffer of another size is left alone.
+    Target copy(6, 4, 0xFF111111);
+    CopyPixels(copy.Buffer(), {target.pixels.data(), 6, 4}, {1, 1, 3, 4});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(copy.At(x, y), x >= 1 && x < 3 && y >= 1 ? target.At(x, y) : 0xFF111111u)
+                << x << "," << y;
+    Target other(5, 4, 0);
+    CopyPixels(other.Buffer(), {target.pixels.data(), 6, 4}, {0, 0, 5, 4});
+    EXPECT_EQ(other.At(2, 2), 0u);
+}
+
 TEST(ApplyMaskAlpha, OnlyTheMasksFirstByteCounts) {
     Pixel colour[] = {0x12345678, 0x12345678, 0x00ABCDEF, 0xFF000000};
     const Pixel mask[] = {0xFFFFFF00, 0xFFFFFFFF, 0x00000001, 0x00000000};
