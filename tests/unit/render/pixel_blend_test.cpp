@@ -77,7 +77,8 @@ TEST(BlendPremultiplied, AClipCutsTheBlockAndCopyPixelsTakesARectangle) {
     BlendPremultiplied(target.Buffer(), 1, 0, {source.data(), 4, 3}, 0, 4, &clip);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x)
-            EXPECT_EQ(target.At(x, y), x >= 2 && x < 4 && y >= 1 && y < 3 ? 0xFF0000FFu : 0xFF000000u)
+            EXPECT_EQ(target.At(x, y),
+                      x >= 2 && x < 4 && y >= 1 && y < 3 ? 0xFF0000FFu : 0xFF000000u)
                 << x << "," << y;
     Target straight(6, 4, 0xFF000000);
     BlendStraight(straight.Buffer(), 1, 0, {source.data(), 4, 3}, &clip);
