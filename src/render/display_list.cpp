@@ -22,10 +22,11 @@ bool SamePicture(const HostPicture* a, const HostPicture* b) {
 } // namespace
 
 bool SameDrawing(const DrawOp& a, const DrawOp& b) {
-    return a.kind == b.kind && SamePicture(a.picture, b.picture) && a.bounds.left == b.bounds.left &&
-           a.bounds.top == b.bounds.top && a.bounds.right == b.bounds.right &&
-           a.bounds.bottom == b.bounds.bottom && a.cell == b.cell && a.cellWidth == b.cellWidth &&
-           a.fill == b.fill && a.outline == b.outline && a.pixels == b.pixels;
+    return a.kind == b.kind && SamePicture(a.picture, b.picture) &&
+           a.bounds.left == b.bounds.left && a.bounds.top == b.bounds.top &&
+           a.bounds.right == b.bounds.right && a.bounds.bottom == b.bounds.bottom &&
+           a.cell == b.cell && a.cellWidth == b.cellWidth && a.fill == b.fill &&
+           a.outline == b.outline && a.pixels == b.pixels;
 }
 
 void DisplayList::DrawPicture(const HostPicture& picture, int x, int y) {
@@ -100,8 +101,8 @@ HostRect UnionOf(const HostRect& a, const HostRect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-void PlayOps(const std::vector<DrawOp>& ops, std::size_t from, std::size_t to,
-             const HostRect& clip, ClippedCanvas& canvas) {
+void PlayOps(const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, const HostRect& clip,
+             ClippedCanvas& canvas) {
     to = std::min(to, ops.size());
     bool clipped = false;
     for (std::size_t i = from; i < to; ++i) {

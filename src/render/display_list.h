@@ -53,7 +53,7 @@ public:
     // Only the operations after this call draw, and only inside `clip`.
     virtual void SetClip(const HostRect& clip) = 0;
 };
-void PlayOps(const std::vector<DrawOp>& ops, std::size_t from, std::size_t to,
-             const HostRect& clip, ClippedCanvas& canvas);
+void PlayOps(const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, const HostRect& clip,
+             ClippedCanvas& canvas);
 
 } // namespace tw

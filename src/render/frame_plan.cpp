@@ -9,8 +9,7 @@ namespace tw {
 namespace {
 
 std::int64_t Area(const HostRect& r) {
-    return IsEmpty(r) ? 0
-                      : std::int64_t{r.right - r.left} * std::int64_t{r.bottom - r.top};
+    return IsEmpty(r) ? 0 : std::int64_t{r.right - r.left} * std::int64_t{r.bottom - r.top};
 }
 
 bool Touch(const HostRect& a, const HostRect& b) {
@@ -125,9 +124,8 @@ FramePlan PlanFrame(const FaceCache& cache, const std::vector<DrawOp>& ops, cons
 
 void FinishFrame(FaceCache& cache, std::vector<DrawOp> ops, const FramePlan& plan) {
     if (plan.rebuildBase)
-        cache.base.assign(ops.begin(),
-                          ops.begin() + static_cast<std::ptrdiff_t>(
-                                            std::min(plan.baseLength, ops.size())));
+        cache.base.assign(ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(
+                                                         std::min(plan.baseLength, ops.size())));
     cache.shown = std::move(ops);
     cache.valid = true;
 }

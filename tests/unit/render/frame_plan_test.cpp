@@ -133,8 +133,8 @@ std::vector<DrawOp> Record(FaceRig& rig, const Frame& frame) {
     rig.state.textTime = frame.text;
     rig.state.alarmIconPhase = frame.alarmPhase;
     HostRect client{0, 0, rig.config->clockWidth, rig.config->clockHeight};
-    FaceScene scene{*rig.config, *rig.skins, rig.geometry, client, rig.mainIsCanvas,
-                    rig.alarmArmed};
+    FaceScene scene{*rig.config, *rig.skins,       rig.geometry,
+                    client,      rig.mainIsCanvas, rig.alarmArmed};
     ComposeFace(list, rig.text, scene, rig.state);
     return std::move(list.ops);
 }
