@@ -122,6 +122,10 @@ FramePlan PlanFrame(const FaceCache& cache, const std::vector<DrawOp>& ops, cons
     return plan;
 }
 
+void ForgetShownFace(FaceCache& cache) {
+    cache.valid = false;
+}
+
 void FinishFrame(FaceCache& cache, std::vector<DrawOp> ops, const FramePlan& plan) {
     if (plan.rebuildBase)
         cache.base.assign(ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(

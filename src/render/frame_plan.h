@@ -33,6 +33,10 @@ struct FramePlan {
 
 FramePlan PlanFrame(const FaceCache& cache, const std::vector<DrawOp>& ops, const HostRect& face);
 
+// The next frame is drawn whole: what is shown can no longer be trusted (the
+// backdrop behind it changed, an update failed).
+void ForgetShownFace(FaceCache& cache);
+
 // The frame is on the output: its operations become the shown ones.
 void FinishFrame(FaceCache& cache, std::vector<DrawOp> ops, const FramePlan& plan);
 
