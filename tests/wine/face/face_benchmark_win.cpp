@@ -370,7 +370,8 @@ int main(int argc, char** argv) {
         regionWhole();
         regionPartial();
     }
-    const Run copyRun = Measure(o.frames * 10, ledger, plainCopy);
+    // A copy is far shorter than the thread clock's step: its wall time, over many.
+    const Run copyRun = Measure(o.frames * 100, ledger, plainCopy);
     const Run bitBltRun = Measure(o.frames, ledger, gdiCopy);
     const Run composeRun = Measure(o.frames, ledger, composeOnly);
     const Run tickRun = Measure(o.frames, ledger, tick);
@@ -396,15 +397,15 @@ int main(int argc, char** argv) {
 
     if (o.brief) {
         // frame_ms plugin_ms copy_ms whole_ms region_ms region_whole_ms gdi_per_frame
-        std::printf("face %dx%d frame_ms %.4f plugin_ms %.4f copy_ms %.5f bitblt_ms %.4f "
-                    "whole_ms %.4f region_ms %.4f region_whole_ms %.4f gdi_per_frame %.2f\n",
-                    c->clockWidth, c->clockHeight, ms(partialRun, o.frames), ms(quietRun, o.frames),
-                    ms(copyRun, o.frames * 10), ms(bitBltRun, o.frames), ms(wholeRun, o.frames),
-                    ms(regionPartialRun, o.frames), ms(regionWholeRun, o.frames),
-                    static_cast<double>(partialRun.created + regionPartialRun.created) /
-                        (2.0 * o.frames));
+        std::printf(
+            "face %dx%d frame_ms %.4f plugin_ms %.4f copy_ms %.5f bitblt_ms %.4f "
+            "whole_ms %.4f region_ms %.4f region_whole_ms %.4f gdi_per_frame %.2f\n",
+            c->clockWidth, c->clockHeight, ms(partialRun, o.frames), ms(quietRun, o.frames),
+            1000.0 * copyRun.wall / (o.frames * 100.0), 1000.0 * bitBltRun.wall / o.frames,
+            ms(wholeRun, o.frames), ms(regionPartialRun, o.frames), ms(regionWholeRun, o.frames),
+            static_cast<double>(partialRun.created + regionPartialRun.created) / (2.0 * o.frames));
     } else {
-        Report("plain copy of the face's pixels", o.frames * 10, copyRun);
+        Report("plain copy of the face's pixels", o.frames * 100, copyRun);
         Report("BitBlt of the face", o.frames, bitBltRun);
         Report("tick + compose (memory)", o.frames, composeRun);
         Report("tick alone", o.frames, tickRun);
