@@ -4,8 +4,8 @@
 //
 // The imaging factory is made once for the process, not per picture: making
 // one looks the class up in the registry and costs more than decoding a
-// small picture; so are the class factories of the usual decoders. Its module is pinned, so no thread's last CoUninitialize
-// can unload the code under the factory we keep.
+// small picture; so are the class factories of the usual decoders. Its module is pinned, so no
+// thread's last CoUninitialize can unload the code under the factory we keep.
 #include <windows.h>
 #include <wincodec.h>
 
@@ -197,9 +197,8 @@ bool OpenDecoder(IWICImagingFactory* factory, const std::wstring& path,
         }
         break;
     }
-    return SUCCEEDED(factory->CreateDecoderFromStream(stream.Get(), nullptr,
-                                                      WICDecodeMetadataCacheOnDemand,
-                                                      decoder.Out()));
+    return SUCCEEDED(factory->CreateDecoderFromStream(
+        stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Out()));
 }
 
 } // namespace
