@@ -179,6 +179,8 @@ void DrawTaskbarFace(ClockFrame& f, HDC memory, HDC glassSource, const RECT& r) 
 }
 
 void PaintClockTaskbarFrame(ClockFrame& f, HWND window, HDC dc) {
+    if (PaintCachedTaskbar(f, window, dc))
+        return;
     const ClockConfig& c = f.config;
     RECT r = {};
     GetClientRect(window, &r);

@@ -32,7 +32,10 @@ void RedrawClock(const ClockWindowState& clock, HWND window, ClockFrame& frame) 
     if (!clock.layered) {
         // The face is composed now and only what changed is painted again.
         RECT changed;
-        if (frame.config.clockZOrder != 3 && ComposeCachedFrame(frame, window, false, changed)) {
+        const bool composed = frame.config.clockZOrder == 3
+                                  ? ComposeCachedTaskbar(frame, window, changed)
+                                  : ComposeCachedFrame(frame, window, false, changed);
+        if (composed) {
             if (!IsRectEmpty(&changed))
                 InvalidateRect(window, &changed, FALSE);
             return;

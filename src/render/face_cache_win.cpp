@@ -10,6 +10,8 @@
 #include "render/gdi_text_win.h"
 #include "render/output_path.h"
 #include "render/pixel_blend.h"
+#include "render/taskbar_skin_plan.h"
+#include "st_api.h"
 
 namespace tw {
 
@@ -49,10 +51,11 @@ void LendTools(ClockFrame& f, DcCanvas& canvas) {
 
 // The plan carried out on `target`: the base made anew when the plan says,
 // from `fillBase`, then each rectangle copied from the base and played.
-template <typename FillBase>
-void CarryOut(ClockFrame& f, const std::vector<DrawOp>& ops, const FramePlan& plan,
-              const HostRect& face, HDC target, const PixelBuffer& targetPixels,
-              FillBase&& fillBase) {
+template <typename FillBase, typename Over = void (*)(const HostRect&)>
+void CarryOut(
+    ClockFrame& f, const std::vector<DrawOp>& ops, const FramePlan& plan, const HostRect& face,
+    HDC target, const PixelBuffer& targetPixels, FillBase&& fillBase,
+    Over&& over = [](const HostRect&) {}) {
     MemorySurface& base = f.cacheWin->base;
     if (plan.rebuildBase) {
         fillBase(base);
@@ -67,6 +70,7 @@ void CarryOut(ClockFrame& f, const std::vector<DrawOp>& ops, const FramePlan& pl
         CopyPixels(targetPixels, {static_cast<const Pixel*>(base.bits), base.width, base.height},
                    r);
         PlayOps(ops, plan.baseLength, ops.size(), r, canvas);
+        over(r);
     }
     GdiFlush();
 }
@@ -209,6 +213,84 @@ bool PaintCachedFrame(ClockFrame& f, HWND window, HDC dc, bool layered) {
         !ComposeCachedFrame(f, window, layered, changed))
         return false;
     BitBlt(dc, 0, 0, f.config.clockWidth, f.config.clockHeight, kept.frame.dc, 0, 0, SRCCOPY);
+    return true;
+}
+
+bool ComposeCachedTaskbar(ClockFrame& f, HWND window, RECT& changed) {
+    changed = {};
+    const ClockConfig& c = f.config;
+    if (f.cache == nullptr || f.cacheWin == nullptr)
+        return false;
+    FaceCacheWin& kept = *f.cacheWin;
+    RECT r = {};
+    GetClientRect(window, &r);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    const int surfaceWidth = std::max(c.clockWidth, width);
+    const int surfaceHeight = std::max(c.taskbarThickness, height);
+    if (width <= 0 || height <= 0 ||
+        !EnsureSurface(f.ledger, kept.base, surfaceWidth, surfaceHeight) ||
+        !EnsureSurface(f.ledger, kept.frame, surfaceWidth, surfaceHeight))
+        return false;
+    // The underlay is made for the client's size.
+    if (!EqualRect(&r, &kept.backdropPlace)) {
+        ForgetShownFace(*f.cache);
+        kept.backdropPlace = r;
+    }
+    HostPicture& skin = f.skins.taskbar;
+    HostPicture& work = f.skins.taskbarCopy;
+    const TaskbarSkinPlan underlay = PlanTaskbarSkin(skin, width, height);
+    const HostRect client{r.left, r.top, r.right, r.bottom};
+    std::vector<DrawOp> ops = RecordFace(f, client, false);
+    const FramePlan plan = PlanFrame(*f.cache, ops, client);
+    CarryOut(
+        f, ops, plan, client, kept.frame.dc, PixelsOf(kept.frame),
+        [&](MemorySurface& base) {
+            GdiFlush();
+            std::memset(base.bits, 0, static_cast<std::size_t>(base.width) * base.height * 4);
+            switch (underlay.underlay) {
+                case TaskbarUnderlay::SystemFace:
+                    FillRect(base.dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+                    break;
+                case TaskbarUnderlay::ThreePart:
+                    DrawSkin(base.dc, base.dc, &r, &r, &r, reinterpret_cast<HostValue>(&skin), 0,
+                             underlay.mode);
+                    break;
+                case TaskbarUnderlay::WorkCopy:
+                    if (underlay.stretch)
+                        StretchSkin(f.host.stretchContext, &work, &skin, width, height);
+                    DrawSkin(base.dc, base.dc, &r, &r, &r, reinterpret_cast<HostValue>(&work), 0,
+                             underlay.mode);
+                    break;
+            }
+            GdiFlush();
+        },
+        [&](const HostRect& at) {
+            if (!underlay.glassPass)
+                return;
+            // The three-part skin's glass, over the changed part only.
+            const int saved = SaveDC(kept.frame.dc);
+            IntersectClipRect(kept.frame.dc, at.left, at.top, at.right, at.bottom);
+            DrawSkin(kept.frame.dc, kept.frame.dc, &r, &r, &r, reinterpret_cast<HostValue>(&skin),
+                     1, 1);
+            RestoreDC(kept.frame.dc, saved);
+        });
+    changed = {plan.bounds.left, plan.bounds.top, plan.bounds.right, plan.bounds.bottom};
+    FinishFrame(*f.cache, std::move(ops), plan);
+    return true;
+}
+
+bool PaintCachedTaskbar(ClockFrame& f, HWND window, HDC dc) {
+    if (f.cache == nullptr || f.cacheWin == nullptr)
+        return false;
+    FaceCacheWin& kept = *f.cacheWin;
+    RECT r = {};
+    GetClientRect(window, &r);
+    RECT changed;
+    if ((!f.cache->valid || kept.frame.dc == nullptr || !EqualRect(&r, &kept.backdropPlace)) &&
+        !ComposeCachedTaskbar(f, window, changed))
+        return false;
+    BitBlt(dc, 0, 0, r.right - r.left, r.bottom - r.top, kept.frame.dc, 0, 0, SRCCOPY);
     return true;
 }
 

@@ -27,6 +27,11 @@ bool ComposeCachedFrame(ClockFrame& frame, HWND window, bool layered, RECT& chan
 // paints are drawn whole.
 bool PaintCachedFrame(ClockFrame& frame, HWND window, HDC dc, bool layered);
 
+// The same for the face docked in the taskbar, over the taskbar skin made
+// for the client's size, with the three-part skin's glass over what changed.
+bool ComposeCachedTaskbar(ClockFrame& frame, HWND window, RECT& changed);
+bool PaintCachedTaskbar(ClockFrame& frame, HWND window, HDC dc);
+
 // The stop: the kept pictures go.
 void FreeFaceCache(GdiLedger& ledger, FaceCacheWin& cache);
 

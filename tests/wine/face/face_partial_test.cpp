@@ -275,5 +275,52 @@ TEST(PartialFrames, APaintedFaceKeepsItsBackdropAndRedoesOnlyWhatChanged) {
     ReleaseDC(whole.window, dcB);
 }
 
+TEST(PartialFrames, TheDockedFaceRedoesOnlyWhatChangedOverTheTaskbarSkin) {
+    const auto fragment =
+        harness::ReadFileBytes(shell::ProgramFolder() + "Skins\\Taskbar\\taskbar-skin.cfg");
+    ASSERT_TRUE(fragment.has_value());
+    harness::HostFolder folder(harness::WithKeys(
+        *fragment, {"Clock Z-Order=3", "Show Build-in Calendar=0", "Show Seconds=1"}));
+    harness::PluginShell session(folder);
+    ASSERT_NE(session.Shell(), nullptr);
+    const tw::HostInfo& host = *shell::GetHostInfo(session.Shell());
+    tw::SystemLocale locale;
+    Clock partial, whole;
+    ASSERT_TRUE(Load(partial, session.Shell(), locale));
+    ASSERT_TRUE(Load(whole, session.Shell(), locale));
+    ASSERT_EQ(partial.config->clockZOrder, 3);
+    const int w = partial.config->clockWidth, h = partial.config->taskbarThickness;
+    partial.window = MakeWindow(false, 40, 600, w, h);
+    whole.window = MakeWindow(false, 40 + w + 20, 600, w, h);
+    tw::ClockFrame a = FrameOf(partial, host, true);
+    tw::ClockFrame b = FrameOf(whole, host, false);
+    tw::MemorySurface full;
+    ASSERT_TRUE(tw::MakeSurface(whole.ledger, full, nullptr, w, h));
+    const RECT client = {0, 0, w, h};
+
+    tw::LocalTime now{2026, 12, 18, 5, 12, 59, 50};
+    int smallChanges = 0;
+    for (int tick = 0; tick < 20; ++tick) {
+        now = Later(now);
+        a.now = b.now = now;
+        tw::FaceTick(partial.face, *partial.config, partial.config->faceGeometry, now, locale,
+                     false);
+        tw::FaceTick(whole.face, *whole.config, whole.config->faceGeometry, now, locale, false);
+        RECT changed;
+        ASSERT_TRUE(tw::ComposeCachedTaskbar(a, partial.window, changed));
+        if (tick > 0 && !IsRectEmpty(&changed) && (changed.right - changed.left) < w / 2)
+            ++smallChanges;
+        std::memset(full.bits, 0, static_cast<std::size_t>(w) * h * 4);
+        tw::DrawTaskbarFace(b, full.dc, full.dc, client);
+        GdiFlush();
+        ASSERT_EQ(std::memcmp(full.bits, partial.cacheWin.frame.bits,
+                              static_cast<std::size_t>(w) * h * 4),
+                  0)
+            << "at " << now.minute << ":" << now.second;
+    }
+    EXPECT_GT(smallChanges, 10);
+    tw::FreeSurface(whole.ledger, full);
+}
+
 } // namespace
 } // namespace facetest
