@@ -33,7 +33,7 @@ bool EnsureSurface(GdiLedger& ledger, MemorySurface& surface, int width, int hei
 std::vector<DrawOp> RecordFace(ClockFrame& f, const HostRect& client, bool mainIsCanvas) {
     EnsureGlyphString(f.face, f.config, f.geometry, f.now, f.anyAlarmRinging);
     DisplayList list;
-    GdiTextRasterizer text(f.ledger);
+    GdiTextRasterizer text(f.ledger, f.cacheWin->text);
     FaceScene scene{f.config, f.skins, f.geometry, client, mainIsCanvas, f.alarmArmed};
     ComposeFace(list, text, scene, f.face);
     return std::move(list.ops);
@@ -85,6 +85,7 @@ void FreeFaceCache(GdiLedger& ledger, FaceCacheWin& cache) {
     FreeSurface(ledger, cache.base);
     FreeSurface(ledger, cache.frame);
     CountedDeleteDC(ledger, cache.canvasDc);
+    FreeTextScratch(ledger, cache.text);
     cache = FaceCacheWin{};
 }
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "render/gdi_counted_win.h"
+#include "render/gdi_text_win.h"
 
 namespace tw {
 
@@ -20,6 +21,7 @@ struct FaceCacheWin {
     MemorySurface base;     // the backdrop or untouched canvas, with the leading layers
     MemorySurface frame;    // painted windows: the face as last composed
     HDC canvasDc = nullptr; // layered: the canvas picture is selected into it for a frame
+    TextScratch text;       // the text line's rasteriser
     RECT backdropPlace{};   // painted windows: where the base's backdrop was taken
     bool sent = false;      // layered: a frame was sent, at this place and alpha
     POINT sentAt{};

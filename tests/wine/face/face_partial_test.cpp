@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "alarms/alarm.h"
@@ -164,9 +165,11 @@ bool SameOnScreen(HWND a, HWND b) {
     return harness::PumpUntil([&] { return Screen(a) == Screen(b); }, 3000);
 }
 
-TEST(PartialFrames, LeaveTheFaceAsFramesDrawnWholeOverAMinuteOfTicks) {
-    harness::HostFolder folder(harness::DefaultSkinConfig(
-        {"Clock Z-Order=1", "Show Build-in Calendar=0", "Blinking=1", "Show Seconds=1"}));
+// Two layered clocks over `ticks` ticks from 12:58:30, one drawn each way.
+void CompareLayered(const std::vector<std::string>& lines, int ticks) {
+    std::vector<std::string> all = {"Clock Z-Order=1", "Show Build-in Calendar=0"};
+    all.insert(all.end(), lines.begin(), lines.end());
+    harness::HostFolder folder(harness::DefaultSkinConfig(all));
     harness::PluginShell session(folder);
     ASSERT_NE(session.Shell(), nullptr);
     const tw::HostInfo& host = *shell::GetHostInfo(session.Shell());
@@ -187,7 +190,7 @@ TEST(PartialFrames, LeaveTheFaceAsFramesDrawnWholeOverAMinuteOfTicks) {
     // From 12:58:30 across 12:59 and 13:00.
     tw::LocalTime now{2026, 12, 18, 5, 12, 58, 30};
     g_partialUpdates = g_dirtyArea = 0;
-    for (int tick = 0; tick < 95; ++tick) {
+    for (int tick = 0; tick < ticks; ++tick) {
         now = Later(now);
         a.now = b.now = now;
         tw::FaceTick(partial.face, *partial.config, partial.config->faceGeometry, now, locale,
@@ -205,7 +208,9 @@ TEST(PartialFrames, LeaveTheFaceAsFramesDrawnWholeOverAMinuteOfTicks) {
                 << "at " << now.hour << ":" << now.minute << ":" << now.second;
         }
     }
-    EXPECT_EQ(now.hour, 13);
+    if (ticks > 90) {
+        EXPECT_EQ(now.hour, 13);
+    }
     // The face is on the screen, not only the desktop.
     int face = 0;
     for (COLORREF p : Screen(partial.window))
@@ -214,8 +219,18 @@ TEST(PartialFrames, LeaveTheFaceAsFramesDrawnWholeOverAMinuteOfTicks) {
     if (g_indirect == nullptr)
         GTEST_SKIP() << "no UpdateLayeredWindowIndirect: every frame went whole";
     // Nearly every frame went as a changed rectangle, far smaller than the face.
-    EXPECT_GT(g_partialUpdates, 80);
+    EXPECT_GT(g_partialUpdates, ticks * 8 / 10);
     EXPECT_LT(g_dirtyArea, g_partialUpdates * w * h / 2);
+}
+
+TEST(PartialFrames, LeaveTheFaceAsFramesDrawnWholeOverAMinuteOfTicks) {
+    CompareLayered({"Blinking=1", "Show Seconds=1"}, 95);
+}
+
+TEST(PartialFrames, WithTheTextLineToo) {
+    CompareLayered({"Blinking=1", "Show Seconds=0", "Show Text Time=1", "User Time Format=hh*nn:ss",
+                    "TextOffsetY=24"},
+                   40);
 }
 
 TEST(PartialFrames, APaintedFaceKeepsItsBackdropAndRedoesOnlyWhatChanged) {
