@@ -7,6 +7,16 @@ namespace tw {
 
 namespace {
 
+// Two channels at a time in 16-bit lanes (blue and red, then green and
+// alpha): the same rounding and the same cut at 255 as channel by channel.
+inline std::uint32_t OverLanes(std::uint32_t s, std::uint32_t t, std::uint32_t keep) {
+    std::uint32_t x = t * keep + 0x00800080u;
+    x = ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    x += s;
+    x |= ((x & 0x01000100u) >> 8) * 0xFFu; // a lane past 255 stays at 255
+    return x & 0x00FF00FFu;
+}
+
 inline Pixel Over(Pixel source, Pixel target) {
     const std::uint32_t alpha = source >> 24;
     if (alpha == 255)
@@ -14,13 +24,8 @@ inline Pixel Over(Pixel source, Pixel target) {
     if (alpha == 0 && (source & 0x00FFFFFF) == 0)
         return target;
     const std::uint32_t keep = 255 - alpha;
-    Pixel out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::uint32_t s = (source >> shift) & 0xFF;
-        std::uint32_t t = (target >> shift) & 0xFF;
-        out |= std::min<std::uint32_t>(255, s + DivideBy255(t * keep)) << shift;
-    }
-    return out;
+    return OverLanes(source & 0x00FF00FFu, target & 0x00FF00FFu, keep) |
+           (OverLanes((source >> 8) & 0x00FF00FFu, (target >> 8) & 0x00FF00FFu, keep) << 8);
 }
 
 inline Pixel Premultiplied(Pixel p) {
@@ -66,6 +71,10 @@ void Blend(PixelBuffer target, int x, int y, PixelSource source, int sourceX, in
 void BlendPremultiplied(PixelBuffer target, int x, int y, PixelSource source, int sourceX,
                         int width, const HostRect* clip) {
     Blend(target, x, y, source, sourceX, width, clip, [](Pixel p) { return p; });
+}
+
+Pixel BlendPixel(Pixel source, Pixel target) {
+    return Over(source, target);
 }
 
 void ApplyMaskAlpha(Pixel* colour, const Pixel* mask, std::size_t count) {

@@ -41,6 +41,9 @@ void ApplyMaskAlpha(Pixel* colour, const Pixel* mask, std::size_t count);
 
 // The same for straight-alpha pixels, premultiplied on the way as the
 // host's PreAlpha does.
+// One pixel of BlendPremultiplied (exposed for its tests).
+Pixel BlendPixel(Pixel source, Pixel target);
+
 void BlendStraight(PixelBuffer target, int x, int y, PixelSource source,
                    const HostRect* clip = nullptr);
 

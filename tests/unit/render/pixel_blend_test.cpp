@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace tw {
@@ -94,6 +95,34 @@ TEST(BlendPremultiplied, AClipCutsTheBlockAndCopyPixelsTakesARectangle) {
     Target other(5, 4, 0);
     CopyPixels(other.Buffer(), {target.pixels.data(), 6, 4}, {0, 0, 5, 4});
     EXPECT_EQ(other.At(2, 2), 0u);
+}
+
+// Channel by channel, as the blend is defined.
+Pixel ReferenceOver(Pixel source, Pixel target) {
+    const std::uint32_t alpha = source >> 24;
+    Pixel out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t s = (source >> shift) & 0xFF;
+        const std::uint32_t t = (target >> shift) & 0xFF;
+        out |= std::min<std::uint32_t>(255, s + (t * (255 - alpha) + 127) / 255) << shift;
+    }
+    return out;
+}
+
+TEST(BlendPixel, TwoChannelsAtATimeAgreeWithTheChannelByChannelBlend) {
+    // Every alpha with every target channel value, sources valid or not (a colour above its alpha).
+    for (std::uint32_t a = 0; a < 256; ++a) {
+        for (std::uint32_t t = 0; t < 256; t += 3) {
+            for (std::uint32_t c : {0u, a / 2, a, 255u}) {
+                const Pixel source = a << 24 | c << 16 | (255 - c) << 8 | c;
+                const Pixel target = t << 24 | (255 - t) << 16 | t << 8 | (t * 7 & 255);
+                if (a == 0 && c == 0)
+                    continue; // fully clear: the target stays, by definition
+                ASSERT_EQ(BlendPixel(source, target), ReferenceOver(source, target))
+                    << std::hex << source << " over " << target;
+            }
+        }
+    }
 }
 
 TEST(ApplyMaskAlpha, OnlyTheMasksFirstByteCounts) {
