@@ -2,6 +2,7 @@
 #include "shell_internal.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <algorithm>
 #include <cstring>
@@ -149,6 +150,9 @@ Shell* CreateShell(const ShellOptions& options) {
     s->options = options;
     s->instance = GetModuleHandleA(nullptr);
     s->uiThread = GetCurrentThreadId();
+    // As a desktop shell does: COM stays ready on the UI thread, so each
+    // picture the plugins load does not set up and tear down an apartment.
+    s->com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (!options.logPath.empty()) {
         s->logOpened = HostLogOpen(options.logPath.c_str()) != FALSE;
     }
@@ -225,6 +229,9 @@ void DestroyShell(Shell* shell) {
                   s->counters.dateTimeRequests, s->counters.messageBoxes);
     if (s->logOpened) {
         HostLogClose();
+    }
+    if (SUCCEEDED(s->com)) {
+        CoUninitialize();
     }
     if (activeShell == shell) {
         activeShell = nullptr;

@@ -89,6 +89,7 @@ struct Shell {
     ShellOptions options;
     HINSTANCE instance = nullptr;
     DWORD uiThread = 0;
+    HRESULT com = E_FAIL; // COM on the UI thread, for the shell's life
     bool logOpened = false;
     int screenWidth = 0, screenHeight = 0;
 

@@ -1,8 +1,10 @@
 // starter.dll's configuration store: the exports over the portable document
-// model. A batch reads the whole file at open and works on that copy; a
+// model. A batch reads the whole file at open (or takes the last parse of
+// it while its size and write time are unchanged) and works on that copy; a
 // write transaction records what it sets and, at close, applies it to the
 // file as it is then, under a lock shared by every process, and replaces the
-// file atomically. So a transaction never undoes another writer's keys, and
+// file atomically; one whose values were all stored already writes nothing.
+// So a transaction never undoes another writer's keys, and
 // the file is never seen half written.
 #include <windows.h>
 
@@ -14,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cfg_session.h"
 #include "cfg_values.h"
@@ -31,9 +34,18 @@ constexpr DWORD kLockTimeoutMs = 30000;
 // to about ten seconds, so a busy machine never makes a write give up.
 constexpr int kBusyRetries = 400;
 
+// What tells one version of the file from the next without reading it.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::uint64_t written = 0;
+    bool known = false;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct OpenBatch {
     cfg::Session session;
     std::string path; // full path, fixed at open
+    FileStamp opened; // the file as it was read at open
 };
 
 // The open batches of this process, by the id kept in the caller's context.
@@ -105,7 +117,23 @@ bool WaitToRetry(int attempt) {
 
 enum class ReadResult { Ok, Missing, Failed };
 
-ReadResult ReadWholeFile(const std::string& path, std::string& text) {
+FileStamp StampOf(std::uint64_t size, const FILETIME& written) {
+    FileStamp stamp;
+    stamp.size = size;
+    stamp.written = (std::uint64_t{written.dwHighDateTime} << 32) | written.dwLowDateTime;
+    stamp.known = true;
+    return stamp;
+}
+
+FileStamp CurrentStamp(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+        return {};
+    return StampOf((std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow,
+                   data.ftLastWriteTime);
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::string& text, FileStamp* stamp = nullptr) {
     text.clear();
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0;; ++attempt) {
@@ -123,6 +151,10 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text) {
     }
     ReadResult result = ReadResult::Failed;
     LARGE_INTEGER size{};
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (stamp != nullptr && GetFileInformationByHandle(file, &info))
+        *stamp = StampOf((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+                         info.ftLastWriteTime);
     if (GetFileSizeEx(file, &size) && size.QuadPart <= kMaxFileSize) {
         text.resize(static_cast<std::size_t>(size.QuadPart));
         DWORD total = 0;
@@ -219,6 +251,11 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text) {
 bool Commit(const OpenBatch& batch) {
     if (batch.session.changes.empty())
         return true;
+    // Values that were all stored already, in a file nobody has touched
+    // since: nothing to write, and no need to take the lock to know it.
+    if (cfg::SessionChangesNothing(batch.session) && batch.opened.known &&
+        CurrentStamp(batch.path) == batch.opened)
+        return true;
     FileLock lock(batch.path);
     if (!lock.Held())
         return false;
@@ -237,6 +274,39 @@ bool Commit(const OpenBatch& batch) {
     return ReplaceFileAtomically(batch.path, text);
 }
 
+// The file as last parsed: a start opens the same file for dozens of short
+// batches in a row, and parsing it is most of what an open costs.
+struct ParsedFile {
+    SRWLOCK lock = SRWLOCK_INIT;
+    std::string path;
+    FileStamp stamp;
+    cfg::Document doc;
+};
+
+ParsedFile g_parsed;
+
+bool CachedDocument(const std::string& path, FileStamp& stamp, cfg::Document& doc) {
+    const FileStamp now = CurrentStamp(path);
+    if (!now.known)
+        return false;
+    AcquireSRWLockShared(&g_parsed.lock);
+    const bool same = g_parsed.stamp.known && g_parsed.stamp == now && g_parsed.path == path;
+    if (same)
+        doc = g_parsed.doc;
+    ReleaseSRWLockShared(&g_parsed.lock);
+    if (same)
+        stamp = now;
+    return same;
+}
+
+void KeepDocument(const std::string& path, const FileStamp& stamp, const cfg::Document& doc) {
+    AcquireSRWLockExclusive(&g_parsed.lock);
+    g_parsed.path = path;
+    g_parsed.stamp = stamp;
+    g_parsed.doc = doc;
+    ReleaseSRWLockExclusive(&g_parsed.lock);
+}
+
 BOOL Open(tw::HostValue source, tw::CfgHandle* ctx, bool writable) {
     if (!ctx)
         return FALSE;
@@ -244,10 +314,17 @@ BOOL Open(tw::HostValue source, tw::CfgHandle* ctx, bool writable) {
     auto batch = std::make_unique<OpenBatch>();
     if (!SourcePath(source, batch->path))
         return FALSE;
-    std::string text;
-    if (ReadWholeFile(batch->path, text) == ReadResult::Failed)
-        return FALSE;
-    batch->session = cfg::OpenSession(text, writable);
+    cfg::Document doc;
+    if (!CachedDocument(batch->path, batch->opened, doc)) {
+        std::string text;
+        const ReadResult read = ReadWholeFile(batch->path, text, &batch->opened);
+        if (read == ReadResult::Failed)
+            return FALSE;
+        doc = cfg::ParseDocument(text);
+        if (read == ReadResult::Ok && batch->opened.known)
+            KeepDocument(batch->path, batch->opened, doc);
+    }
+    batch->session = cfg::OpenSession(std::move(doc), writable);
     RegistryLock lock;
     std::uint32_t id = g_batches.nextId++;
     if (id == 0)

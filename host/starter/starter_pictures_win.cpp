@@ -92,15 +92,13 @@ bool FreeHostBlock(void* block) {
 
 bool DecodeInto(const std::string& path, starter::Pixels& pixels, bool& hasAlpha,
                 const char*& reason) {
-    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        reason = "no such file";
-        return false;
+    switch (starter::DecodePictureCached(path, pixels, hasAlpha)) {
+        case starter::DecodeResult::Decoded: return true;
+        case starter::DecodeResult::NoFile: reason = "no such file"; return false;
+        case starter::DecodeResult::NotAPicture: break;
     }
-    if (!starter::DecodePictureFile(path, pixels, hasAlpha)) {
-        reason = "not a picture this host can read";
-        return false;
-    }
-    return true;
+    reason = "not a picture this host can read";
+    return false;
 }
 
 bool LoadPlainFile(const std::string& path, tw::HostPicture& picture, const char*& reason) {

@@ -53,6 +53,14 @@ std::string FolderOf(const std::string& path);
 // pixels. hasAlpha: the file's pixel format carries an alpha channel.
 bool DecodePictureFile(const std::string& path, Pixels& pixels, bool& hasAlpha);
 
+// ---- Pictures already decoded (starter_decoded_cache_win.cpp) ----
+
+enum class DecodeResult { Decoded, NoFile, NotAPicture };
+
+// DecodePictureFile through the cache of decoded pictures, kept by full
+// path, size and last write time.
+DecodeResult DecodePictureCached(const std::string& path, Pixels& pixels, bool& hasAlpha);
+
 // ---- Bitmaps (starter_bitmaps_win.cpp) ----
 
 // A 32-bit bottom-up DIB section holding the pixels.

@@ -1,9 +1,15 @@
 // Picture files through the Windows Imaging Component: BMP, PNG and JPEG
 // (and whatever else the system's WIC decodes), converted to premultiplied
 // 32-bit BGRA by WIC's own converter, which rounds exactly as PreAlpha does.
+//
+// The imaging factory is made once for the process, not per picture: making
+// one looks the class up in the registry and costs more than decoding a
+// small picture; so are the class factories of the usual decoders. Its module is pinned, so no
+// thread's last CoUninitialize can unload the code under the factory we keep.
 #include <windows.h>
 #include <wincodec.h>
 
+#include <cstring>
 #include <string>
 
 #include "starter_pictures_win.h"
@@ -23,6 +29,12 @@ public:
     ComPtr& operator=(const ComPtr&) = delete;
 
     T** Out() { return &p_; }
+    void Reset() {
+        if (p_ != nullptr) {
+            p_->Release();
+            p_ = nullptr;
+        }
+    }
     T* operator->() const { return p_; }
     T* Get() const { return p_; }
 
@@ -89,6 +101,106 @@ bool HasAlphaChannel(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame,
            SUCCEEDED(formatInfo->SupportsTransparency(&transparent)) && transparent;
 }
 
+// The decoders of the formats a skin uses, by their first bytes. Making a
+// decoder from its class directly spares the factory's search through
+// every registered decoder and its patterns, about a millisecond a file
+// under Wine.
+struct KnownFormat {
+    const char* magic;
+    std::size_t length;
+    const CLSID* decoder;
+};
+const KnownFormat kKnownFormats[] = {
+    {"\x89PNG\r\n\x1a\n", 8, &CLSID_WICPngDecoder},
+    {"BM", 2, &CLSID_WICBmpDecoder},
+    {"\xff\xd8\xff", 3, &CLSID_WICJpegDecoder},
+    {"GIF8", 4, &CLSID_WICGifDecoder},
+};
+constexpr std::size_t kFormatCount = sizeof kKnownFormats / sizeof kKnownFormats[0];
+
+struct SharedFactory {
+    SRWLOCK lock = SRWLOCK_INIT;
+    IWICImagingFactory* factory = nullptr; // kept for the life of the process
+    IClassFactory* decoders[kFormatCount] = {};
+    bool triedDecoder[kFormatCount] = {};
+};
+
+SharedFactory g_factory;
+
+// The process's factory, made on first use (COM is already initialised on
+// the calling thread); null when the system has none.
+IWICImagingFactory* Factory() {
+    AcquireSRWLockExclusive(&g_factory.lock);
+    if (g_factory.factory == nullptr) {
+        IWICImagingFactory* made = nullptr;
+        if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IWICImagingFactory, reinterpret_cast<void**>(&made)))) {
+            HMODULE module = nullptr;
+            GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN, "windowscodecs.dll", &module);
+            g_factory.factory = made;
+        }
+    }
+    IWICImagingFactory* factory = g_factory.factory;
+    ReleaseSRWLockExclusive(&g_factory.lock);
+    return factory;
+}
+
+// The class factory of a known format's decoder, made once; null when the
+// system has none (the file then goes through the factory's search).
+IClassFactory* DecoderClass(std::size_t format) {
+    AcquireSRWLockExclusive(&g_factory.lock);
+    if (!g_factory.triedDecoder[format]) {
+        g_factory.triedDecoder[format] = true;
+        IClassFactory* made = nullptr;
+        if (SUCCEEDED(CoGetClassObject(*kKnownFormats[format].decoder, CLSCTX_INPROC_SERVER,
+                                       nullptr, IID_IClassFactory,
+                                       reinterpret_cast<void**>(&made)))) {
+            g_factory.decoders[format] = made;
+        }
+    }
+    IClassFactory* made = g_factory.decoders[format];
+    ReleaseSRWLockExclusive(&g_factory.lock);
+    return made;
+}
+
+// A decoder on the file: the known format's own when the first bytes name
+// one, else whichever the factory finds.
+bool OpenDecoder(IWICImagingFactory* factory, const std::wstring& path,
+                 ComPtr<IWICBitmapDecoder>& decoder) {
+    ComPtr<IWICStream> stream;
+    if (FAILED(factory->CreateStream(stream.Out())) ||
+        FAILED(stream->InitializeFromFilename(path.c_str(), GENERIC_READ))) {
+        return false;
+    }
+    char head[8] = {};
+    ULONG got = 0;
+    stream->Read(head, sizeof head, &got);
+    const LARGE_INTEGER start = {};
+    if (FAILED(stream->Seek(start, STREAM_SEEK_SET, nullptr))) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kFormatCount; ++i) {
+        const KnownFormat& known = kKnownFormats[i];
+        if (got < known.length || std::memcmp(head, known.magic, known.length) != 0) {
+            continue;
+        }
+        IClassFactory* made = DecoderClass(i);
+        if (made != nullptr &&
+            SUCCEEDED(made->CreateInstance(nullptr, IID_IWICBitmapDecoder,
+                                           reinterpret_cast<void**>(decoder.Out()))) &&
+            SUCCEEDED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand))) {
+            return true;
+        }
+        decoder.Reset();
+        if (FAILED(stream->Seek(start, STREAM_SEEK_SET, nullptr))) {
+            return false;
+        }
+        break;
+    }
+    return SUCCEEDED(factory->CreateDecoderFromStream(
+        stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Out()));
+}
+
 } // namespace
 
 namespace starter {
@@ -104,14 +216,12 @@ bool DecodePictureFile(const std::string& path, Pixels& pixels, bool& hasAlpha) 
     if (!com.Usable()) {
         return false;
     }
-    ComPtr<IWICImagingFactory> factory;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out())))) {
+    IWICImagingFactory* factory = Factory();
+    if (factory == nullptr) {
         return false;
     }
     ComPtr<IWICBitmapDecoder> decoder;
-    if (FAILED(factory->CreateDecoderFromFilename(widePath.c_str(), nullptr, GENERIC_READ,
-                                                  WICDecodeMetadataCacheOnDemand, decoder.Out()))) {
+    if (!OpenDecoder(factory, widePath, decoder)) {
         return false;
     }
     ComPtr<IWICBitmapFrameDecode> frame;
@@ -126,7 +236,7 @@ bool DecodePictureFile(const std::string& path, Pixels& pixels, bool& hasAlpha) 
         !SizeAllowed(int(width), int(height))) {
         return false;
     }
-    const bool alpha = HasAlphaChannel(factory.Get(), frame.Get(), format);
+    const bool alpha = HasAlphaChannel(factory, frame.Get(), format);
     ComPtr<IWICFormatConverter> converter;
     if (FAILED(factory->CreateFormatConverter(converter.Out())) ||
         FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,

@@ -71,6 +71,11 @@ bool DetectLayered(Layering& layering, RenderWin& renderWin, const HostInfo& hos
     // Through void*: the entry point has its own signature, not FARPROC's.
     renderWin.updateLayered =
         reinterpret_cast<UpdateLayeredWindowFunction>(reinterpret_cast<void*>(update));
+    // The form that takes the changed rectangle, where the system has it.
+    FARPROC indirect =
+        user32 != nullptr ? GetProcAddress(user32, "UpdateLayeredWindowIndirect") : nullptr;
+    renderWin.updateIndirect =
+        reinterpret_cast<UpdateLayeredIndirectFunction>(reinterpret_cast<void*>(indirect));
     return update != nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "frame/tray_icon_win.h"
 #include "frame/worker_threads_win.h"
 #include "render/clock_frames_win.h"
+#include "render/face_cache_win.h"
 #include "sound/sound_playback_win.h"
 #include "sound/voice_info_win.h"
 #include "sound/voice_pack_win.h"
@@ -113,6 +114,9 @@ void ReleaseLoadedResources(PluginState& s) {
     DeleteGdiObject(s.renderWin.backgroundBrush);
     DeleteGdiObject(s.renderWin.borderBrush);
     DeleteGdiObject(s.renderWin.borderPen);
+
+    // The face's kept pictures; the canvas is selected only while a frame is drawn.
+    FreeFaceCache(s.render.gdi, s.renderWin.faceCache);
 
     // n. The face's own stretch record first: it was made from a skin picture.
     ReleaseStretchCache(s.render.stretch);

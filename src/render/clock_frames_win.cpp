@@ -6,6 +6,7 @@
 
 #include "st_api.h"
 #include "render/dc_canvas_win.h"
+#include "render/face_cache_win.h"
 #include "render/face_compositor.h"
 #include "render/face_tick.h"
 #include "render/gdi_counted_win.h"
@@ -128,6 +129,8 @@ bool UpdateLayered(GdiLedger& ledger, UpdateLayeredWindowFunction update, HWND w
 }
 
 bool UpdateLayeredClock(ClockFrame& f, HWND window) {
+    if (CachedLayeredFrame(f, window))
+        return true;
     const ClockConfig& c = f.config;
     return UpdateLayered(f.ledger, f.win.updateLayered, window, c.xPos, c.yPos, c.clockWidth,
                          c.clockHeight, f.skins.main, f.skins.mainCopy, c.clockTransparency,
@@ -138,6 +141,8 @@ bool UpdateLayeredClock(ClockFrame& f, HWND window) {
 }
 
 void PaintClockFrame(ClockFrame& f, HWND window, HDC dc, bool layered) {
+    if (PaintCachedFrame(f, window, dc, layered))
+        return;
     const ClockConfig& c = f.config;
     MemorySurface memory;
     if (!MakeSurface(f.ledger, memory, dc, c.clockWidth, c.clockHeight))
@@ -174,6 +179,8 @@ void DrawTaskbarFace(ClockFrame& f, HDC memory, HDC glassSource, const RECT& r) 
 }
 
 void PaintClockTaskbarFrame(ClockFrame& f, HWND window, HDC dc) {
+    if (PaintCachedTaskbar(f, window, dc))
+        return;
     const ClockConfig& c = f.config;
     RECT r = {};
     GetClientRect(window, &r);

@@ -11,6 +11,7 @@
 #include "config/skin_set.h"
 #include "TorvaneSDK.h"
 #include "render/face_geometry_record.h"
+#include "render/frame_plan.h"
 #include "render/gdi_ledger.h"
 #include "render/glyph_string.h"
 #include "render/local_time.h"
@@ -33,6 +34,8 @@ struct ClockFrame {
     LocalTime now{};              // read once by the handler that draws
     bool alarmArmed = false;      // the alarm icon may show
     bool anyAlarmRinging = false; // for a glyph string built before the first tick
+    FaceCache* cache = nullptr;   // with both: only what changed is drawn again
+    FaceCacheWin* cacheWin = nullptr;
 };
 
 // GetLocalTime as the core takes it.

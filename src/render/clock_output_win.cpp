@@ -1,6 +1,7 @@
 #include "render/clock_output_win.h"
 
 #include "render/clock_output.h"
+#include "render/face_cache_win.h"
 
 namespace tw {
 
@@ -29,6 +30,16 @@ void RedrawClock(const ClockWindowState& clock, HWND window, ClockFrame& frame) 
     if (clock.fullscreenActive || clock.dragging || window == nullptr)
         return;
     if (!clock.layered) {
+        // The face is composed now and only what changed is painted again.
+        RECT changed;
+        const bool composed = frame.config.clockZOrder == 3
+                                  ? ComposeCachedTaskbar(frame, window, changed)
+                                  : ComposeCachedFrame(frame, window, false, changed);
+        if (composed) {
+            if (!IsRectEmpty(&changed))
+                InvalidateRect(window, &changed, FALSE);
+            return;
+        }
         InvalidateRect(window, nullptr, TRUE);
         return;
     }

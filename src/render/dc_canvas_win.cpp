@@ -20,6 +20,23 @@ DcCanvas::DcCanvas(HDC dc, GdiLedger& ledger, HostValue stretchContext, HostPict
         target_ = {static_cast<Pixel*>(dib.dsBm.bmBits), dib.dsBm.bmWidth, dib.dsBm.bmHeight};
 }
 
+template <typename Draw>
+void DcCanvas::Gdi(Draw&& draw) {
+    if (!clipped_) {
+        draw();
+        return;
+    }
+    const int saved = SaveDC(dc_);
+    IntersectClipRect(dc_, clip_.left, clip_.top, clip_.right, clip_.bottom);
+    draw();
+    RestoreDC(dc_, saved);
+}
+
+void DcCanvas::SetClip(const HostRect& clip) {
+    clip_ = clip;
+    clipped_ = true;
+}
+
 bool DcCanvas::Blendable(const HostPicture& p) const {
     return target_.pixels != nullptr && p.kind == kPictureAlpha && p.mask == nullptr &&
            p.bits != nullptr && p.width > 0 && p.height > 0;
@@ -56,24 +73,24 @@ HGDIOBJ DcCanvas::ToolFor(COLORREF colour, bool pen) {
 
 void DcCanvas::DrawPicture(const HostPicture& picture, int x, int y) {
     if (!Blendable(picture)) {
-        ::DrawPicture(dc_, dc_, x, y, &picture);
+        Gdi([&] { ::DrawPicture(dc_, dc_, x, y, &picture); });
         return;
     }
     GdiFlush();
     BlendPremultiplied(target_, x, y,
                        {static_cast<const Pixel*>(picture.bits), picture.width, picture.height}, 0,
-                       picture.width);
+                       picture.width, Clip());
 }
 
 void DcCanvas::DrawPictureCell(const HostPicture& picture, int x, int y, int cell, int cellWidth) {
     if (!Blendable(picture) || cellWidth <= 0) {
-        DrawPictureCellOn(dc_, ledger_, picture, x, y, cell, cellWidth);
+        Gdi([&] { DrawPictureCellOn(dc_, ledger_, picture, x, y, cell, cellWidth); });
         return;
     }
     GdiFlush();
     BlendPremultiplied(target_, x, y,
                        {static_cast<const Pixel*>(picture.bits), picture.width, picture.height},
-                       cell * cellWidth, cellWidth);
+                       cell * cellWidth, cellWidth, Clip());
 }
 
 void DcCanvas::DrawStretched(const HostPicture& picture, int x, int y, int width, int height) {
@@ -103,11 +120,13 @@ void DcCanvas::Rectangle(const HostRect& r, std::uint32_t fill, std::uint32_t ou
     HGDIOBJ pen = ToolFor(outline, true);
     if (brush == nullptr || pen == nullptr)
         return;
-    HGDIOBJ oldBrush = SelectObject(dc_, brush);
-    HGDIOBJ oldPen = SelectObject(dc_, pen);
-    ::Rectangle(dc_, r.left, r.top, r.right, r.bottom);
-    SelectObject(dc_, oldPen);
-    SelectObject(dc_, oldBrush);
+    Gdi([&] {
+        HGDIOBJ oldBrush = SelectObject(dc_, brush);
+        HGDIOBJ oldPen = SelectObject(dc_, pen);
+        ::Rectangle(dc_, r.left, r.top, r.right, r.bottom);
+        SelectObject(dc_, oldPen);
+        SelectObject(dc_, oldBrush);
+    });
 }
 
 void DcCanvas::FillRect(const HostRect& r, std::uint32_t colour) {
@@ -115,13 +134,13 @@ void DcCanvas::FillRect(const HostRect& r, std::uint32_t colour) {
     if (brush == nullptr)
         return;
     RECT rect = {r.left, r.top, r.right, r.bottom};
-    ::FillRect(dc_, &rect, static_cast<HBRUSH>(brush));
+    Gdi([&] { ::FillRect(dc_, &rect, static_cast<HBRUSH>(brush)); });
 }
 
 void DcCanvas::DrawAlphaPixels(const Pixel* pixels, int width, int height, int x, int y) {
     if (target_.pixels != nullptr) {
         GdiFlush();
-        BlendStraight(target_, x, y, {pixels, width, height});
+        BlendStraight(target_, x, y, {pixels, width, height}, Clip());
         return;
     }
     void* bits = nullptr;
@@ -131,7 +150,7 @@ void DcCanvas::DrawAlphaPixels(const Pixel* pixels, int width, int height, int x
     std::memcpy(bits, pixels,
                 static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     PreAlpha(width, height, bits);
-    AlphaBlt(dc_, x, y, width, height, bitmap, 0, width, height, bits);
+    Gdi([&] { AlphaBlt(dc_, x, y, width, height, bitmap, 0, width, height, bits); });
     CountedDeleteBitmap(ledger_, bitmap);
 }
 

@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "render/canvas_port.h"
+#include "render/display_list.h"
 #include "render/gdi_ledger.h"
 #include "render/pixel_blend.h"
 #include "render/stretch_cache.h"
 
 namespace tw {
 
-class DcCanvas final : public Canvas {
+class DcCanvas final : public ClippedCanvas {
 public:
     // `stretchWork` is the work record stretched pictures are made in (the
     // kerning skin's work copy), with `cache` the second one beside it;
@@ -42,6 +43,8 @@ public:
     void Rectangle(const HostRect& rect, std::uint32_t fill, std::uint32_t outline) override;
     void FillRect(const HostRect& rect, std::uint32_t colour) override;
     void DrawAlphaPixels(const Pixel* pixels, int width, int height, int x, int y) override;
+    // What is drawn from now on stays inside `clip` (client coordinates).
+    void SetClip(const HostRect& clip) override;
 
 private:
     struct Tool {
@@ -53,6 +56,10 @@ private:
     HGDIOBJ ToolFor(COLORREF colour, bool pen);
     // The picture's own premultiplied pixels, when it has them.
     bool Blendable(const HostPicture& picture) const;
+    // A drawing through GDI, inside the clip when there is one.
+    template <typename Draw>
+    void Gdi(Draw&& draw);
+    const HostRect* Clip() const { return clipped_ ? &clip_ : nullptr; }
 
     HDC dc_;
     GdiLedger& ledger_;
@@ -61,6 +68,8 @@ private:
     StretchCache* cache_;
     std::vector<Tool> tools_;
     PixelBuffer target_; // the context's DIB pixels; none: everything goes through GDI
+    HostRect clip_{};
+    bool clipped_ = false;
 };
 
 } // namespace tw

@@ -279,7 +279,10 @@ LRESULT CALLBACK ClockWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         case WM_PAINT: return OnPaint(state, window);
         case WM_CLOSE: return 0; // only the stop destroys the clock
         case WM_ERASEBKGND: return 1;
-        case WM_SETTINGCHANGE: RedrawClockAt(state, CurrentLocalTime()); return 0;
+        case WM_SETTINGCHANGE:
+            ForgetShownFace(state.render.faceCache); // the desktop behind may have changed
+            RedrawClockAt(state, CurrentLocalTime());
+            return 0;
         case WM_NCHITTEST: return OnHitTest(state, window, wParam, lParam);
         case WM_NCLBUTTONDOWN:
         case WM_LBUTTONDOWN: return OnButtonDown(state, window, message, wParam, lParam);

@@ -39,6 +39,8 @@ ClockFrame ClockFrameOf(PluginState& s, const LocalTime& now) {
     ClockFrame f{s.config,     s.skins,          s.config.faceGeometry, s.render.face,
                  s.render.gdi, s.render.stretch, s.start.host,          s.renderWin};
     f.now = now;
+    f.cache = &s.render.faceCache;
+    f.cacheWin = &s.renderWin.faceCache;
     {
         AlarmBookLock board(s.alarmBook);
         f.alarmArmed = AnyAlarmArmed(board.Entries());

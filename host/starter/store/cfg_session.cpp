@@ -1,10 +1,16 @@
 #include "cfg_session.h"
 
+#include <utility>
+
 namespace cfg {
 
 Session OpenSession(std::string_view fileText, bool writable) {
+    return OpenSession(ParseDocument(fileText), writable);
+}
+
+Session OpenSession(Document doc, bool writable) {
     Session session;
-    session.doc = ParseDocument(fileText);
+    session.doc = std::move(doc);
     session.writable = writable;
     return session;
 }
@@ -30,10 +36,21 @@ std::optional<std::string_view> SessionValue(const Session& session, std::string
 bool SessionSet(Session& session, std::string_view key, std::string_view value) {
     if (!session.writable || !session.hasSection)
         return false;
+    const auto before = FindValue(session.doc, session.section, key);
+    const bool stored = before && *before == value;
     // Applied at once too, so the transaction reads what it wrote.
-    if (!SetValue(session.doc, session.section, key, value))
+    if (!stored && !SetValue(session.doc, session.section, key, value))
         return false;
-    session.changes.push_back({session.section, std::string(TrimBlanks(key)), std::string(value)});
+    session.changes.push_back(
+        {session.section, std::string(TrimBlanks(key)), std::string(value), stored});
+    return true;
+}
+
+bool SessionChangesNothing(const Session& session) {
+    for (const Change& change : session.changes) {
+        if (!change.stored)
+            return false;
+    }
     return true;
 }
 

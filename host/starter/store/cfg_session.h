@@ -17,6 +17,7 @@ struct Change {
     std::string section;
     std::string key;
     std::string value;
+    bool stored = false; // the session already held this value when it was set
 };
 
 struct Session {
@@ -28,6 +29,8 @@ struct Session {
 };
 
 Session OpenSession(std::string_view fileText, bool writable);
+// The same over a document already parsed.
+Session OpenSession(Document doc, bool writable);
 
 // Reading form (create false): selects the section when the file has it.
 // Writing form (create true, write transactions only): selects it even when
@@ -39,6 +42,10 @@ std::optional<std::string_view> SessionValue(const Session& session, std::string
 
 // Write transactions only; false when nothing was recorded.
 bool SessionSet(Session& session, std::string_view key, std::string_view value);
+
+// Every value the transaction set was already stored (or it set none): the
+// document is still the one read at open.
+bool SessionChangesNothing(const Session& session);
 
 // The file's new text: `currentText` with the session's changes applied in order.
 std::string CommitText(const Session& session, std::string_view currentText);

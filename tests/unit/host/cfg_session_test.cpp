@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace cfg {
 namespace {
@@ -78,6 +80,32 @@ TEST(CfgSession, ACommitKeepsWhatAnEditorChangedMeanwhile) {
     std::string edited = "[Tickwell]\r\n; the user's note\r\nXPos=1\r\nLock Mode=3\r\n";
     EXPECT_EQ(CommitText(s, edited),
               "[Tickwell]\r\n; the user's note\r\nXPos=5\r\nLock Mode=3\r\n");
+}
+
+TEST(CfgSession, ValuesAlreadyStoredChangeNothing) {
+    // Each row: the values set in one transaction, and whether the document stays as read.
+    const struct {
+        std::vector<std::pair<const char*, const char*>> sets;
+        bool nothing;
+    } cases[] = {
+        {{}, true},
+        {{{"XPos", "290"}}, true},
+        {{{"XPos", "290"}, {"XPos", "290"}}, true},
+        {{{"XPos", "291"}}, false},
+        {{{"XPos", "291"}, {"XPos", "290"}}, false}, // back to the old value: a real change first
+        {{{"XPos", "290"}, {"YPos", "1"}}, false},
+        {{{"xpos", "290"}}, false}, // keys keep their letter case: a new key
+    };
+    for (const auto& c : cases) {
+        Session s = OpenSession(kFile, true);
+        ASSERT_TRUE(SelectSection(s, "Tickwell", true));
+        for (const auto& [key, value] : c.sets)
+            ASSERT_TRUE(SessionSet(s, key, value));
+        EXPECT_EQ(SessionChangesNothing(s), c.nothing) << c.sets.size();
+        if (c.nothing) {
+            EXPECT_EQ(CommitText(s, kFile), SerialiseDocument(ParseDocument(kFile)));
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace tw {
@@ -67,6 +68,61 @@ TEST(BlendPremultiplied, PlacesACellBottomUpAndCutsAtTheEdges) {
     BlendPremultiplied(v.Buffer(), 0, 0, {source, 4, 2}, -1, 4);
     for (Pixel p : v.pixels)
         EXPECT_EQ(p, 0u);
+}
+
+TEST(BlendPremultiplied, AClipCutsTheBlockAndCopyPixelsTakesARectangle) {
+    // A 4 x 3 opaque source over a 6 x 4 target at (1, 0), clipped to columns 2-3, rows 1-2.
+    std::vector<Pixel> source(12, 0xFF0000FF);
+    Target target(6, 4, 0xFF000000);
+    const HostRect clip{2, 1, 4, 3};
+    BlendPremultiplied(target.Buffer(), 1, 0, {source.data(), 4, 3}, 0, 4, &clip);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(target.At(x, y),
+                      x >= 2 && x < 4 && y >= 1 && y < 3 ? 0xFF0000FFu : 0xFF000000u)
+                << x << "," << y;
+    Target straight(6, 4, 0xFF000000);
+    BlendStraight(straight.Buffer(), 1, 0, {source.data(), 4, 3}, &clip);
+    EXPECT_EQ(straight.pixels, target.pixels);
+
+    // The rectangle is copied, the rest stays; a buffer of another size is left alone.
+    Target copy(6, 4, 0xFF111111);
+    CopyPixels(copy.Buffer(), {target.pixels.data(), 6, 4}, {1, 1, 3, 4});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(copy.At(x, y), x >= 1 && x < 3 && y >= 1 ? target.At(x, y) : 0xFF111111u)
+                << x << "," << y;
+    Target other(5, 4, 0);
+    CopyPixels(other.Buffer(), {target.pixels.data(), 6, 4}, {0, 0, 5, 4});
+    EXPECT_EQ(other.At(2, 2), 0u);
+}
+
+// Channel by channel, as the blend is defined.
+Pixel ReferenceOver(Pixel source, Pixel target) {
+    const std::uint32_t alpha = source >> 24;
+    Pixel out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t s = (source >> shift) & 0xFF;
+        const std::uint32_t t = (target >> shift) & 0xFF;
+        out |= std::min<std::uint32_t>(255, s + (t * (255 - alpha) + 127) / 255) << shift;
+    }
+    return out;
+}
+
+TEST(BlendPixel, TwoChannelsAtATimeAgreeWithTheChannelByChannelBlend) {
+    // Every alpha with every target channel value, sources valid or not (a colour above its alpha).
+    for (std::uint32_t a = 0; a < 256; ++a) {
+        for (std::uint32_t t = 0; t < 256; t += 3) {
+            for (std::uint32_t c : {0u, a / 2, a, 255u}) {
+                const Pixel source = a << 24 | c << 16 | (255 - c) << 8 | c;
+                const Pixel target = t << 24 | (255 - t) << 16 | t << 8 | (t * 7 & 255);
+                if (a == 0 && c == 0)
+                    continue; // fully clear: the target stays, by definition
+                ASSERT_EQ(BlendPixel(source, target), ReferenceOver(source, target))
+                    << std::hex << source << " over " << target;
+            }
+        }
+    }
 }
 
 TEST(ApplyMaskAlpha, OnlyTheMasksFirstByteCounts) {

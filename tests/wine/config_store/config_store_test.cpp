@@ -271,6 +271,46 @@ TEST_F(ConfigStore, ATransactionWithoutChangesLeavesNoFile) {
     EXPECT_EQ(GetFileAttributesA(Path().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// The file's identity as the system keeps it: replaced files get another.
+std::string FileIdentity(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION info = {};
+    const bool got = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info);
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    return got ? std::to_string(info.nFileIndexHigh) + ":" + std::to_string(info.nFileIndexLow) +
+                     ":" + std::to_string(info.ftLastWriteTime.dwLowDateTime)
+               : "<none>";
+}
+
+TEST_F(ConfigStore, ValuesAlreadyStoredLeaveTheFileAsItIs) {
+    Write("[Tickwell]\r\nXPos = 100\r\nStay Visible=000001\r\nName=clock\r\n");
+    const std::string before = FileIdentity(Path());
+    ASSERT_NE(before, "<none>");
+    ASSERT_TRUE(Transaction("Tickwell", [](tw::CfgHandle* c) {
+        SetCFGInt("XPos", 100, c);
+        SetCFGHex("Stay Visible", 1, c);
+        SetCFGString("Name", "clock", c);
+    }));
+    EXPECT_EQ(FileIdentity(Path()), before);
+    // One value that differs writes the file, the others as they were.
+    ASSERT_TRUE(Transaction("Tickwell", [](tw::CfgHandle* c) {
+        SetCFGInt("XPos", 100, c);
+        SetCFGString("Name", "other", c);
+    }));
+    EXPECT_NE(FileIdentity(Path()), before);
+    EXPECT_EQ(Text(), "[Tickwell]\r\nXPos = 100\r\nStay Visible=000001\r\nName=other\r\n");
+    // A file changed by someone else after the open is still written.
+    tw::CfgHandle ctx{};
+    ASSERT_TRUE(OpenCFGw(Source(), &ctx));
+    FindSection("Tickwell", TRUE, &ctx);
+    SetCFGString("Name", "other", &ctx);
+    Write("[Tickwell]\r\nName=edited by hand\r\n");
+    ASSERT_TRUE(CloseCFGw(Source(), 0, &ctx));
+    EXPECT_EQ(Text(), "[Tickwell]\r\nName=other\r\n");
+}
+
 bool LeftoverTempFiles(const std::string& dir) {
     WIN32_FIND_DATAA found;
     HANDLE find = FindFirstFileA((dir + "\\*.tmp").c_str(), &found);

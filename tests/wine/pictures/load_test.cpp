@@ -72,6 +72,43 @@ TEST(LoadImageEx, PngWithAlphaGivesKind8WithPremultipliedBottomUpBits) {
     pictest::Release(p);
 }
 
+// Decoded pictures are kept by file: loading a file again gives a picture of
+// its own with the same pixels, and a file rewritten on disk is decoded anew.
+TEST(LoadImageEx, ALoadedFileLoadsAgainAsItsOwnPictureUntilTheFileChanges) {
+    harness::TempDir dir;
+    const std::string path = dir.File("kept.png");
+    Image first(2, 1, Argb(255, 10, 20, 30));
+    ASSERT_TRUE(pictest::WritePicture(path, first, pictest::Container::Png, true));
+
+    tw::HostPicture a = pictest::Load(path);
+    tw::HostPicture b = pictest::Load(path);
+    ASSERT_EQ(a.kind, tw::kPictureAlpha);
+    ASSERT_EQ(b.kind, tw::kPictureAlpha);
+    EXPECT_NE(a.bitmap, b.bitmap); // each load may be drawn on alone
+    EXPECT_EQ(Hex(BitsAt(b, 1, 0)), Hex(Argb(255, 10, 20, 30)));
+    static_cast<std::uint32_t*>(a.bits)[0] = 0; // drawing on one leaves the other
+    EXPECT_EQ(Hex(BitsAt(b, 0, 0)), Hex(Argb(255, 10, 20, 30)));
+
+    // Another size and a later write time: a different file.
+    Image second(3, 1, Argb(255, 200, 100, 0));
+    ASSERT_TRUE(pictest::WritePicture(path, second, pictest::Container::Png, true));
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    FILETIME later;
+    GetSystemTimeAsFileTime(&later);
+    later.dwHighDateTime += 1;
+    SetFileTime(file, nullptr, nullptr, &later);
+    CloseHandle(file);
+    tw::HostPicture c = pictest::Load(path);
+    ASSERT_EQ(c.kind, tw::kPictureAlpha);
+    EXPECT_EQ(c.width, 3);
+    EXPECT_EQ(Hex(BitsAt(c, 2, 0)), Hex(Argb(255, 200, 100, 0)));
+    pictest::Release(a);
+    pictest::Release(b);
+    pictest::Release(c);
+}
+
 // Pictures without alpha: magenta is transparent, marked white in the mask.
 TEST(LoadImageEx, PicturesWithoutAlphaGetAMaskWhereTheKeyColourWas) {
     harness::TempDir dir;
