@@ -4,27 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 
 #include "calendar_rig.h"
-#include "import_ledger.h"
+#include "ledger_test.h"
 
 namespace caltest {
 namespace {
 
 // What the plugin holds, less the start-up timer, which ends by itself ten seconds in.
-size_t Held(const frametest::ImportLedger& ledger) {
-    size_t n = 0;
-    for (const std::string& object : ledger.Live())
-        n += object.rfind("timer ", 0) == 0 && object.ends_with(":4") ? 0 : 1;
-    return n;
-}
-
-// No more than it held, once the messages in flight are handled.
-bool HoldsAgain(const frametest::ImportLedger& ledger, size_t held) {
-    return harness::PumpUntil([&] { return Held(ledger) <= held; }, 3000);
-}
-
 double ThreadCpuMs() {
     FILETIME created, exited, kernel, user;
     GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
@@ -41,21 +28,7 @@ double WallMs() {
     return double(now.QuadPart) * 1000.0 / double(frequency.QuadPart);
 }
 
-class CalendarLedger : public testing::Test {
-protected:
-    void SetUp() override {
-        module_ = LoadLibraryA(harness::TickwellPath().c_str());
-        ASSERT_NE(module_, nullptr);
-        ledger_ = std::make_unique<frametest::ImportLedger>(module_);
-    }
-    void TearDown() override {
-        ledger_.reset();
-        if (module_ != nullptr)
-            FreeLibrary(module_);
-    }
-    HMODULE module_ = nullptr;
-    std::unique_ptr<frametest::ImportLedger> ledger_;
-};
+class CalendarLedger : public frametest::LedgerTest {};
 
 TEST_F(CalendarLedger, TenThousandTicksAndAThousandMonthChangesLeaveTheCountsAsTheyWere) {
     for (int zOrder : {1, 0}) {
@@ -72,12 +45,13 @@ TEST_F(CalendarLedger, TenThousandTicksAndAThousandMonthChangesLeaveTheCountsAsT
         SendMessageA(calendar, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
         UpdateWindow(calendar);
         harness::PumpFor(100);
-        const size_t live = Held(*ledger_);
+        const size_t live = frametest::Held(*ledger_);
 
         if (zOrder == 1) {
             for (int i = 0; i < 10000; ++i)
                 SendMessageA(clock, WM_TIMER, clocktest::kTimerTick, 0);
-            EXPECT_TRUE(HoldsAgain(*ledger_, live)) << "after the ticks: " << Held(*ledger_);
+            EXPECT_TRUE(frametest::HoldsAgain(*ledger_, live))
+                << "after the ticks: " << frametest::Held(*ledger_);
             EXPECT_TRUE(Visible(calendar));
         }
 
@@ -94,7 +68,8 @@ TEST_F(CalendarLedger, TenThousandTicksAndAThousandMonthChangesLeaveTheCountsAsT
         std::printf("[ figures  ] %s calendar: %.3f ms wall, %.3f ms of this thread's CPU per "
                     "month change (DrawCalendar and the output)\n",
                     path, (WallMs() - wall) / kChanges, (ThreadCpuMs() - cpu) / kChanges);
-        EXPECT_TRUE(HoldsAgain(*ledger_, live)) << "after the month changes: " << Held(*ledger_);
+        EXPECT_TRUE(frametest::HoldsAgain(*ledger_, live))
+            << "after the month changes: " << frametest::Held(*ledger_);
         run.Stop();
         EXPECT_TRUE(ledger_->Live().empty());
     }

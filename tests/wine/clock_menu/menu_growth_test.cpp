@@ -4,10 +4,9 @@
 
 #include <atomic>
 #include <cstdio>
-#include <memory>
 #include <thread>
 
-#include "import_ledger.h"
+#include "ledger_test.h"
 #include "menu_rig.h"
 
 namespace menutest {
@@ -16,13 +15,6 @@ namespace {
 constexpr UINT kMsgTrayIcon = WM_USER + 6;
 
 // What the plugin holds, less the start-up timer, which ends by itself ten seconds in.
-size_t Held(const frametest::ImportLedger& ledger) {
-    size_t n = 0;
-    for (const std::string& object : ledger.Live())
-        n += object.rfind("timer ", 0) == 0 && object.ends_with(":4") ? 0 : 1;
-    return n;
-}
-
 bool MenuShown() {
     for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
          menu = FindWindowExA(nullptr, menu, "#32768", nullptr))
@@ -67,27 +59,13 @@ private:
     HWND window_ = nullptr;
 };
 
-class MenuLedgerRun : public testing::Test {
-protected:
-    void SetUp() override {
-        module_ = LoadLibraryA(harness::TickwellPath().c_str());
-        ASSERT_NE(module_, nullptr);
-        ledger_ = std::make_unique<frametest::ImportLedger>(module_);
-    }
-    void TearDown() override {
-        ledger_.reset();
-        if (module_ != nullptr)
-            FreeLibrary(module_);
-    }
-    HMODULE module_ = nullptr;
-    std::unique_ptr<frametest::ImportLedger> ledger_;
-};
+class MenuLedgerRun : public frametest::LedgerTest {};
 
 TEST_F(MenuLedgerRun, AThousandMenusOpenedAndDismissedLeaveTheCountsAsTheyWere) {
     MenuRun run({"Alarm 0 Time (24H Format)=07:30", "Message 0=Подъём"});
     HWND clock = run.StartWithInfo();
     ASSERT_NE(clock, nullptr);
-    const size_t held = Held(*ledger_);
+    const size_t held = frametest::Held(*ledger_);
     const int createdBefore = ledger_->Created();
     MenuCloser closer;
     MenuCloser::ended = 0;
@@ -113,8 +91,8 @@ TEST_F(MenuLedgerRun, AThousandMenusOpenedAndDismissedLeaveTheCountsAsTheyWere) 
     EXPECT_EQ(MenuCloser::ended, 1000);
     // Each menu: the main one and its five submenus, all destroyed again.
     EXPECT_EQ(ledger_->Created() - createdBefore, 6000);
-    EXPECT_TRUE(harness::PumpUntil([&] { return Held(*ledger_) <= held; }, 3000))
-        << Held(*ledger_) << " held, " << held << " before";
+    EXPECT_TRUE(harness::PumpUntil([&] { return frametest::Held(*ledger_) <= held; }, 3000))
+        << frametest::Held(*ledger_) << " held, " << held << " before";
     EXPECT_EQ(LogFind(run.logPath, "host HOST_MODAL_BEGIN").size(), 500u);
     EXPECT_EQ(LogFind(run.logPath, "host HOST_MODAL_END depth=0").size(), 500u);
     run.Stop();

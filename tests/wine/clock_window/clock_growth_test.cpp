@@ -4,41 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "clock_window_rig.h"
-#include "import_ledger.h"
+#include "ledger_test.h"
 #include "real_input.h"
 
 namespace clocktest {
 namespace {
 
 // What the plugin holds, less the start-up timer, which ends by itself ten seconds in.
-size_t Held(const frametest::ImportLedger& ledger) {
-    size_t n = 0;
-    for (const std::string& object : ledger.Live())
-        n += object.rfind("timer ", 0) == 0 && object.ends_with(":4") ? 0 : 1;
-    return n;
-}
-
-// No more than it held, once the messages in flight are handled (a worker the scheduler
-// started at a full minute closes its handle on its "done" message).
-bool HoldsAgain(const frametest::ImportLedger& ledger, size_t held) {
-    return harness::PumpUntil([&] { return Held(ledger) <= held; }, 3000);
-}
-
-class LedgerRun : public testing::Test {
-protected:
-    void SetUp() override {
-        module_ = LoadLibraryA(harness::TickwellPath().c_str());
-        ASSERT_NE(module_, nullptr);
-        ledger_ = std::make_unique<frametest::ImportLedger>(module_);
-    }
-    void TearDown() override {
-        ledger_.reset();
-        if (module_ != nullptr)
-            FreeLibrary(module_);
-    }
-    HMODULE module_ = nullptr;
-    std::unique_ptr<frametest::ImportLedger> ledger_;
-};
+class LedgerRun : public frametest::LedgerTest {};
 
 TEST_F(LedgerRun, TenThousandTicksAndAThousandHoverAndGhostCyclesLeaveTheCountsAsTheyWere) {
     for (int lock : {2, 3}) {
@@ -48,12 +21,13 @@ TEST_F(LedgerRun, TenThousandTicksAndAThousandHoverAndGhostCyclesLeaveTheCountsA
         ASSERT_NE(clock, nullptr);
         const RECT place = run.ClockRect();
         const POINT over = Centre(place);
-        const size_t live = Held(*ledger_);
+        const size_t live = frametest::Held(*ledger_);
 
         if (lock == 2) {
             for (int i = 0; i < 10000; ++i)
                 SendMessageA(clock, WM_TIMER, kTimerTick, 0);
-            EXPECT_TRUE(HoldsAgain(*ledger_, live)) << "after the ticks: " << Held(*ledger_);
+            EXPECT_TRUE(frametest::HoldsAgain(*ledger_, live))
+                << "after the ticks: " << frametest::Held(*ledger_);
             for (int i = 0; i < 1000; ++i) {
                 harness::MoveCursorTo(over.x, over.y);
                 SendMessageA(clock, WM_NCHITTEST, 0, MAKELPARAM(over.x, over.y));
@@ -73,7 +47,8 @@ TEST_F(LedgerRun, TenThousandTicksAndAThousandHoverAndGhostCyclesLeaveTheCountsA
                 SendMessageA(clock, WM_TIMER, kTimerGhost, 0);
             }
         }
-        EXPECT_TRUE(HoldsAgain(*ledger_, live)) << "after the cycles: " << Held(*ledger_);
+        EXPECT_TRUE(frametest::HoldsAgain(*ledger_, live))
+            << "after the cycles: " << frametest::Held(*ledger_);
         ParkCursor();
         run.Stop();
         EXPECT_TRUE(ledger_->Live().empty());
