@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "sound/resource_cache.h"
-#include "sound/scheduler.h"
-#include "sound/talk_task.h"
+#include "sound/spoken_names.h"
 #include "support/pe_resources.h"
 
 namespace tools {
@@ -19,29 +18,6 @@ bool LooksLikeText(const std::vector<std::uint8_t>& file) {
             return false;
     return true;
 }
-
-// The pack's recordings as the plugin hears them: it looks names up in its
-// own list and plays nothing.
-class ListedVoice : public tw::VoicePort {
-public:
-    explicit ListedVoice(const std::string& cache) : cache_(cache) {}
-
-    bool HasModule() const override { return true; }
-    bool HasPhrase(std::string_view name) const override { return tw::HasPhrase(cache_, name); }
-    void PlayPhrase(std::string_view name) override { played.emplace_back(name); }
-
-    std::vector<std::string> played;
-
-private:
-    const std::string& cache_;
-};
-
-class SilentTalk : public tw::TalkPort {
-public:
-    void PlayChimeStrike() override {}
-    bool DebugKeysHeld() override { return false; }
-    void ShowTalkDebugger(const std::string&) override {}
-};
 
 } // namespace
 
@@ -77,28 +53,15 @@ PackNames ReadPackNames(const std::vector<std::uint8_t>& file) {
 
 std::string PhraseListing(const std::vector<std::string>& names, bool say24H) {
     std::set<std::string, std::less<>> held(names.begin(), names.end());
-    std::string cache =
+    const std::string cache =
         tw::BuildResourceCache([&](std::string_view name) { return held.count(name) > 0; });
-    tw::TalkFlags flags;
-    flags.voiceLoaded = true;
-    tw::SchedulerSettings settings;
-    settings.say24H = say24H;
-    SilentTalk talk;
     std::string out;
     for (int hour = 0; hour < 24; ++hour)
         for (int minute = 0; minute < 60; ++minute) {
-            tw::LocalTime now;
-            now.hour = hour;
-            now.minute = minute;
-            tw::SchedulerState scheduler;
-            tw::SetSpeechClock(scheduler, settings, now);
-            tw::TalkJob job = tw::MakeTalkJob(false, true, scheduler, false, false);
-            ListedVoice voice(cache);
-            tw::RunTalkBody(flags, job, talk, voice, cache);
             char clock[8];
             std::snprintf(clock, sizeof clock, "%02d:%02d", hour, minute);
             out += clock;
-            for (const std::string& name : voice.played)
+            for (const std::string& name : tw::SpokenNames(cache, hour, minute, say24H))
                 out.append(" ").append(name);
             out += '\n';
         }

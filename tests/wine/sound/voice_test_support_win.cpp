@@ -1,34 +1,9 @@
 #include "voice_test_support.h"
 
 #include "sound/resource_cache.h"
-#include "sound/scheduler.h"
-#include "sound/talk_task.h"
+#include "sound/spoken_names.h"
 
 namespace voicetest {
-
-namespace {
-
-// Records the names instead of playing them.
-class ListedVoice final : public tw::VoicePort {
-public:
-    explicit ListedVoice(const std::string& cache) : cache_(cache) {}
-    bool HasModule() const override { return true; }
-    bool HasPhrase(std::string_view name) const override { return tw::HasPhrase(cache_, name); }
-    void PlayPhrase(std::string_view name) override { played.emplace_back(name); }
-    std::vector<std::string> played;
-
-private:
-    const std::string& cache_;
-};
-
-class NoChime final : public tw::TalkPort {
-public:
-    void PlayChimeStrike() override {}
-    bool DebugKeysHeld() override { return false; }
-    void ShowTalkDebugger(const std::string&) override {}
-};
-
-} // namespace
 
 std::string BinFile(const std::string& name) {
     char path[MAX_PATH];
@@ -55,18 +30,7 @@ std::vector<std::string> WordsAt(const std::string& packFile, int hour, int minu
         return found != nullptr && LoadResource(module, found) != nullptr;
     });
     FreeLibrary(module);
-    tw::LocalTime now;
-    now.hour = hour;
-    now.minute = minute;
-    tw::SchedulerState scheduler;
-    tw::SetSpeechClock(scheduler, tw::SchedulerSettings{}, now);
-    const tw::TalkJob job = tw::MakeTalkJob(false, true, scheduler, false, false);
-    tw::TalkFlags flags;
-    flags.voiceLoaded = true;
-    ListedVoice voice(cache);
-    NoChime chime;
-    tw::RunTalkBody(flags, job, chime, voice, cache);
-    return voice.played;
+    return tw::SpokenNames(cache, hour, minute, false);
 }
 
 } // namespace voicetest
