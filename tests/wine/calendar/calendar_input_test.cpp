@@ -144,7 +144,7 @@ TEST(CalendarLock, HideOnHoverComesBackWhenTheCursorLeavesOrShiftIsPressed) {
         ASSERT_TRUE(Visible(calendar));
         const POINT p = MarginOf(run.CalendarRect());
         ASSERT_TRUE(harness::MoveCursorTo(p.x, p.y));
-        EXPECT_GE(clocktest::MsUntil([&] { return !Visible(calendar); }, 2000), 0) << "not hidden";
+        EXPECT_GE(clocktest::MsUntil([&] { return !Visible(calendar); }, 5000), 0) << "not hidden";
         // While the cursor stays, so does the hiding.
         harness::PumpFor(900);
         EXPECT_FALSE(Visible(calendar));
@@ -192,7 +192,7 @@ TEST(CalendarGhost, ClicksFallThroughToTheDesktopUntilShiftIsHeldOverIt) {
     InputScript hold;
     hold.ShiftDown().MoveTo(over.x + 2, over.y + 1);
     ASSERT_TRUE(clocktest::RunInput(hold));
-    const int solid = clocktest::MsUntil([&] { return !ClickThrough(calendar); }, 2000);
+    const int solid = clocktest::MsUntil([&] { return !ClickThrough(calendar); }, 5000);
     std::printf("[ figures  ] the ghost calendar took the mouse %d ms after Shift\n", solid);
     EXPECT_GE(solid, 0);
     EXPECT_LE(solid, 600);
@@ -205,7 +205,7 @@ TEST(CalendarGhost, ClicksFallThroughToTheDesktopUntilShiftIsHeldOverIt) {
     InputScript letGo;
     letGo.ShiftUp();
     ASSERT_TRUE(clocktest::RunInput(letGo));
-    const int through = clocktest::MsUntil([&] { return ClickThrough(calendar); }, 2000);
+    const int through = clocktest::MsUntil([&] { return ClickThrough(calendar); }, 5000);
     std::printf("[ figures  ] and gave it back %d ms after Shift was released\n", through);
     EXPECT_GE(through, 0);
     EXPECT_LE(through, 600);

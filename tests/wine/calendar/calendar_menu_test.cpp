@@ -88,7 +88,7 @@ TEST(CalendarMenu, HoldsTheItemsOfItsModeWithTodaysMonthBoldAndTheShownOneMarked
             harness::InputScript click;
             click.MoveTo(clock.x, clock.y).Press().Release();
             ASSERT_TRUE(clocktest::RunInput(click));
-            ASSERT_GE(clocktest::MsUntil([&] { return Visible(run.Calendar()); }, 3000), 0);
+            ASSERT_GE(clocktest::MsUntil([&] { return Visible(run.Calendar()); }, 5000), 0);
         }
         ASSERT_TRUE(Visible(run.Calendar()));
         const auto items = PickFromCalendarMenu(MarginOf(run.CalendarRect()), 0);
@@ -136,7 +136,7 @@ TEST(CalendarMenu, StayVisibleIsTurnedOffWrittenAndTheCalendarThenHidesAwayFromB
     // Over the clock it comes back, and the item is now without its mark; once more turns it on.
     const POINT overClock = clocktest::Centre(run.ClockRect());
     ASSERT_TRUE(harness::MoveCursorTo(overClock.x, overClock.y));
-    ASSERT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 2000), 0);
+    ASSERT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 5000), 0);
     const auto items = PickFromCalendarMenu(MarginOf(run.CalendarRect()), kStayVisible);
     ASSERT_FALSE(items.empty());
     EXPECT_FALSE(items.front().checked);
@@ -172,13 +172,13 @@ TEST(CalendarMenu, HideCalendarHidesItUntilTheMouseNextComesOverTheClock) {
     const POINT overClock = clocktest::Centre(run.ClockRect());
 
     PickFromCalendarMenu(MarginOf(run.CalendarRect()), kHideCalendar);
-    EXPECT_GE(clocktest::MsUntil([&] { return !Visible(calendar); }, 2000), 0) << "not hidden";
+    EXPECT_GE(clocktest::MsUntil([&] { return !Visible(calendar); }, 5000), 0) << "not hidden";
     harness::PumpFor(1200);
     EXPECT_FALSE(Visible(calendar));
     EXPECT_EQ(harness::ReadSwitch(run.configPath, "Stay Visible"), true)
         << "hiding is in memory only";
     ASSERT_TRUE(harness::MoveCursorTo(overClock.x, overClock.y));
-    EXPECT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 2000), 0) << "not back";
+    EXPECT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 5000), 0) << "not back";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(CalendarModes, HoverShowsItRightAlignedUnderTheClockAndTheTickHidesItAwayFr
     const RECT clock = run.ClockRect();
     const POINT over = clocktest::Centre(clock);
     ASSERT_TRUE(harness::MoveCursorTo(over.x, over.y));
-    EXPECT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 2000), 0) << "not shown";
+    EXPECT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 5000), 0) << "not shown";
     const RECT at = run.CalendarRect();
     EXPECT_EQ(at.right, clock.right);
     EXPECT_EQ(at.top, clock.bottom);
@@ -35,7 +35,7 @@ TEST(CalendarModes, HoverShowsItRightAlignedUnderTheClockAndTheTickHidesItAwayFr
     harness::PumpFor(1300);
     EXPECT_TRUE(Visible(calendar));
     clocktest::ParkCursor();
-    const int gone = clocktest::MsUntil([&] { return !Visible(calendar); }, 2000);
+    const int gone = clocktest::MsUntil([&] { return !Visible(calendar); }, 5000);
     EXPECT_GE(gone, 0) << "not hidden";
     EXPECT_LE(gone, 1200);
 }

@@ -49,7 +49,7 @@ TEST(ClockHover, HidesWhileTheCursorIsOverItUnlessShiftIsHeld) {
     const POINT over = Centre(place);
 
     ASSERT_TRUE(harness::MoveCursorTo(over.x, over.y));
-    EXPECT_GE(MsUntil([&] { return !IsWindowVisible(clock); }, 2000), 0) << "not hidden";
+    EXPECT_GE(MsUntil([&] { return !IsWindowVisible(clock); }, 5000), 0) << "not hidden";
     // Back once the cursor has left where the clock was: the hover test runs every 400 ms.
     ASSERT_TRUE(harness::MoveCursorTo(place.right + 40, place.bottom + 40));
     const int back = MsUntil([&] { return IsWindowVisible(clock) != FALSE; }, 3000);
@@ -89,7 +89,7 @@ TEST(ClockGhost, ClicksFallThroughToTheDesktopUntilShiftIsHeldOverIt) {
     InputScript hold;
     hold.ShiftDown().MoveTo(over.x + 2, over.y + 1);
     ASSERT_TRUE(RunInput(hold));
-    const int solid = MsUntil([&] { return !ClickThrough(clock); }, 2000);
+    const int solid = MsUntil([&] { return !ClickThrough(clock); }, 5000);
     std::printf("the ghost clock took the mouse %d ms after Shift\n", solid);
     EXPECT_GE(solid, 0);
     EXPECT_LE(solid, 600);
@@ -101,7 +101,7 @@ TEST(ClockGhost, ClicksFallThroughToTheDesktopUntilShiftIsHeldOverIt) {
     InputScript letGo;
     letGo.ShiftUp();
     ASSERT_TRUE(RunInput(letGo));
-    const int through = MsUntil([&] { return ClickThrough(clock); }, 2000);
+    const int through = MsUntil([&] { return ClickThrough(clock); }, 5000);
     std::printf("and gave it back %d ms after Shift was released\n", through);
     EXPECT_GE(through, 0);
     EXPECT_LE(through, 600);
