@@ -28,6 +28,7 @@
 #include "config/file_port_win.h"
 #include "config/font_port_win.h"
 #include "config/picture_port_win.h"
+#include "bench_support.h"
 #include "harness.h"
 #include "render/clock_frames_win.h"
 #include "render/dc_canvas_win.h"
@@ -49,99 +50,7 @@ tw::LocalTime Now() {
     return {s.wYear, s.wMonth, s.wDay, s.wDayOfWeek, s.wHour, s.wMinute, s.wSecond};
 }
 
-double ThreadCpuSeconds() {
-    FILETIME created, exited, kernel, user;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    auto seconds = [](const FILETIME& t) {
-        return double((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
-    };
-    return seconds(kernel) + seconds(user);
-}
-
-double WallSeconds() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return double(now.QuadPart) / double(frequency.QuadPart);
-}
-
-HWND MakeWindow(bool layered, int x, int y, int width, int height) {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "CalendarBenchmark";
-    RegisterClassA(&wc);
-    const DWORD ex = WS_EX_TOOLWINDOW | (layered ? WS_EX_LAYERED : 0);
-    HWND window = CreateWindowExA(ex, "CalendarBenchmark", nullptr, WS_POPUP, x, y, width, height,
-                                  nullptr, nullptr, wc.hInstance, nullptr);
-    ShowWindow(window, SW_SHOWNOACTIVATE);
-    return window;
-}
-
-// The canvas's time by kind of operation: pictures, and the text's pixels.
-class TimingCanvas final : public tw::Canvas {
-public:
-    explicit TimingCanvas(tw::Canvas& inner) : inner_(inner) {}
-    void DrawPicture(const tw::HostPicture& p, int x, int y) override {
-        Time(0, [&] { inner_.DrawPicture(p, x, y); });
-    }
-    void DrawPictureCell(const tw::HostPicture& p, int x, int y, int cell, int w) override {
-        Time(0, [&] { inner_.DrawPictureCell(p, x, y, cell, w); });
-    }
-    void DrawStretched(const tw::HostPicture& p, int x, int y, int w, int h) override {
-        Time(0, [&] { inner_.DrawStretched(p, x, y, w, h); });
-    }
-    void Rectangle(const tw::HostRect& r, std::uint32_t fill, std::uint32_t outline) override {
-        Time(0, [&] { inner_.Rectangle(r, fill, outline); });
-    }
-    void FillRect(const tw::HostRect& r, std::uint32_t colour) override {
-        Time(0, [&] { inner_.FillRect(r, colour); });
-    }
-    void DrawAlphaPixels(const tw::Pixel* p, int w, int h, int x, int y) override {
-        Time(1, [&] { inner_.DrawAlphaPixels(p, w, h, x, y); });
-    }
-    double Seconds(int kind) const { return seconds_[kind]; }
-    long Count(int kind) const { return count_[kind]; }
-
-private:
-    template <typename F>
-    void Time(int kind, F&& f) {
-        const double start = WallSeconds();
-        f();
-        GdiFlush();
-        seconds_[kind] += WallSeconds() - start;
-        ++count_[kind];
-    }
-    tw::Canvas& inner_;
-    double seconds_[2] = {};
-    long count_[2] = {};
-};
-
-struct Run {
-    double cpu = 0;
-    double wall = 0;
-    std::uint64_t created = 0;
-    std::uint64_t deleted = 0;
-};
-
-template <typename Frame>
-Run Measure(int frames, tw::GdiLedger& ledger, Frame&& frame) {
-    Run run;
-    const std::uint64_t created = ledger.Created();
-    const std::uint64_t deleted = ledger.Deleted();
-    const double cpu = ThreadCpuSeconds();
-    const double wall = WallSeconds();
-    for (int i = 0; i < frames; ++i)
-        frame(i);
-    GdiFlush();
-    run.cpu = ThreadCpuSeconds() - cpu;
-    run.wall = WallSeconds() - wall;
-    run.created = ledger.Created() - created;
-    run.deleted = ledger.Deleted() - deleted;
-    return run;
-}
-
-void Report(const char* name, int frames, const Run& run) {
+void Report(const char* name, int frames, const bench::Run& run) {
     std::printf("%-36s %5d redraws  CPU %7.3f ms each  wall %7.3f ms each  GDI made %5.2f freed "
                 "%5.2f each\n",
                 name, frames, 1000.0 * run.cpu / frames, 1000.0 * run.wall / frames,
@@ -216,8 +125,10 @@ int main(int argc, char** argv) {
     win.updateLayered = reinterpret_cast<tw::UpdateLayeredWindowFunction>(reinterpret_cast<void*>(
         GetProcAddress(GetModuleHandleA("user32.dll"), "UpdateLayeredWindow")));
     tw::CalendarFrame frame{*c, *skins, calendar, ledger, info, win};
-    HWND layered = MakeWindow(true, 40, 40, background.width, background.height);
-    HWND region = MakeWindow(false, 80 + background.width, 40, background.width, background.height);
+    HWND layered =
+        bench::MakeWindow("CalendarBenchmark", true, 40, 40, background.width, background.height);
+    HWND region = bench::MakeWindow("CalendarBenchmark", false, 80 + background.width, 40,
+                                    background.width, background.height);
     tw::CalendarWindowState layeredState, regionState;
     tw::ShapeCalendar(layeredState, layered, frame, tw::OutputPath::Layered);
     tw::ShapeCalendar(regionState, region, frame, tw::OutputPath::Region);
@@ -243,30 +154,33 @@ int main(int argc, char** argv) {
 
     {
         tw::DcCanvas dcCanvas(surface.dc, ledger, info.stretchContext, nullptr);
-        TimingCanvas timing(dcCanvas);
+        bench::TimingCanvas timing(dcCanvas);
         tw::GdiTextRasterizer text(ledger);
-        const double start = WallSeconds();
+        const double start = bench::WallSeconds();
         for (int i = 0; i < frames; ++i) {
             nextMonth(i);
             tw::CalendarScene scene{*c, *skins, calendar.grid, calendar.names.weekdays, false};
             tw::DrawCalendar(timing, text, scene);
         }
-        const double all = WallSeconds() - start;
-        const double pictures = timing.Seconds(0), texts = timing.Seconds(1);
+        const double all = bench::WallSeconds() - start;
+        const double pictures = timing.DrawingSeconds(),
+                     texts = timing.Seconds(bench::TimingCanvas::kTextPixels);
         std::printf("one DrawCalendar, wall: %.3f ms; pictures %.1f calls %.3f ms; text pixels "
                     "%.1f calls %.3f ms; the rest (rasterising the texts, the 3x3 filter) %.3f "
                     "ms\n",
-                    1000 * all / frames, double(timing.Count(0)) / frames, 1000 * pictures / frames,
-                    double(timing.Count(1)) / frames, 1000 * texts / frames,
-                    1000 * (all - pictures - texts) / frames);
+                    1000 * all / frames, double(timing.DrawingCount()) / frames,
+                    1000 * pictures / frames,
+                    double(timing.Count(bench::TimingCanvas::kTextPixels)) / frames,
+                    1000 * texts / frames, 1000 * (all - pictures - texts) / frames);
     }
     for (int i = 0; i < 12; ++i) { // warm up
         layeredRedraw(i);
         regionRedraw(i);
     }
-    Report("DrawCalendar (memory)", frames, Measure(frames, ledger, drawOnly));
-    Report("DrawCalendar + layered output", frames, Measure(frames, ledger, layeredRedraw));
-    Report("backdrop + DrawCalendar + region paint", frames, Measure(frames, ledger, regionRedraw));
+    Report("DrawCalendar (memory)", frames, bench::Measure(frames, ledger, drawOnly));
+    Report("DrawCalendar + layered output", frames, bench::Measure(frames, ledger, layeredRedraw));
+    Report("backdrop + DrawCalendar + region paint", frames,
+           bench::Measure(frames, ledger, regionRedraw));
 
     tw::FreeSurface(ledger, surface);
     ReleaseDC(region, windowDc);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "bench_support.h"
 #include "calendar_rig.h"
 #include "ledger_test.h"
 
@@ -12,22 +13,6 @@ namespace caltest {
 namespace {
 
 // What the plugin holds, less the start-up timer, which ends by itself ten seconds in.
-double ThreadCpuMs() {
-    FILETIME created, exited, kernel, user;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    auto ms = [](const FILETIME& t) {
-        return double((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e4;
-    };
-    return ms(kernel) + ms(user);
-}
-
-double WallMs() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return double(now.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
-
 class CalendarLedger : public frametest::LedgerTest {};
 
 TEST_F(CalendarLedger, TenThousandTicksAndAThousandMonthChangesLeaveTheCountsAsTheyWere) {
@@ -56,8 +41,8 @@ TEST_F(CalendarLedger, TenThousandTicksAndAThousandMonthChangesLeaveTheCountsAsT
         }
 
         const int kChanges = 500; // on each path
-        const double cpu = ThreadCpuMs();
-        const double wall = WallMs();
+        const double cpu = 1000 * bench::ThreadCpuSeconds();
+        const double wall = 1000 * bench::WallSeconds();
         for (int i = 0; i < kChanges; ++i) {
             // Up from January and back: every message changes the month.
             const short delta = static_cast<short>(i % 2 == 0 ? WHEEL_DELTA : -WHEEL_DELTA);
@@ -67,7 +52,8 @@ TEST_F(CalendarLedger, TenThousandTicksAndAThousandMonthChangesLeaveTheCountsAsT
         GdiFlush();
         std::printf("[ figures  ] %s calendar: %.3f ms wall, %.3f ms of this thread's CPU per "
                     "month change (DrawCalendar and the output)\n",
-                    path, (WallMs() - wall) / kChanges, (ThreadCpuMs() - cpu) / kChanges);
+                    path, (1000 * bench::WallSeconds() - wall) / kChanges,
+                    (1000 * bench::ThreadCpuSeconds() - cpu) / kChanges);
         EXPECT_TRUE(frametest::HoldsAgain(*ledger_, live))
             << "after the month changes: " << frametest::Held(*ledger_);
         run.Stop();

@@ -28,6 +28,7 @@
 #include "config/font_port_win.h"
 #include "config/picture_port_win.h"
 #include "st_api.h"
+#include "bench_support.h"
 #include "harness.h"
 #include "render/clock_frames_win.h"
 #include "render/dc_canvas_win.h"
@@ -81,116 +82,12 @@ tw::LocalTime Now() {
     return {s.wYear, s.wMonth, s.wDay, s.wDayOfWeek, s.wHour, s.wMinute, s.wSecond};
 }
 
-double ThreadCpuSeconds() {
-    FILETIME created, exited, kernel, user;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    auto seconds = [](const FILETIME& t) {
-        ULARGE_INTEGER v;
-        v.LowPart = t.dwLowDateTime;
-        v.HighPart = t.dwHighDateTime;
-        return static_cast<double>(v.QuadPart) / 1e7;
-    };
-    return seconds(kernel) + seconds(user);
-}
-
-double WallSeconds() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 std::string ReadFile(const std::string& path) {
     auto bytes = harness::ReadFileBytes(path);
     return bytes ? *bytes : std::string();
 }
 
-HWND MakeWindow(bool layered, int x, int y, int width, int height) {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "FaceBenchmark";
-    RegisterClassA(&wc);
-    DWORD ex = WS_EX_TOOLWINDOW | (layered ? WS_EX_LAYERED : 0);
-    HWND window = CreateWindowExA(ex, "FaceBenchmark", nullptr, WS_POPUP, x, y, width, height,
-                                  nullptr, nullptr, wc.hInstance, nullptr);
-    ShowWindow(window, SW_SHOWNOACTIVATE);
-    return window;
-}
-
-// Where a composition spends its time: every canvas operation timed by kind.
-class TimingCanvas final : public tw::Canvas {
-public:
-    explicit TimingCanvas(tw::Canvas& inner) : inner_(inner) {}
-    void DrawPicture(const tw::HostPicture& p, int x, int y) override {
-        Time(0, [&] { inner_.DrawPicture(p, x, y); });
-    }
-    void DrawPictureCell(const tw::HostPicture& p, int x, int y, int cell, int w) override {
-        Time(1, [&] { inner_.DrawPictureCell(p, x, y, cell, w); });
-    }
-    void DrawStretched(const tw::HostPicture& p, int x, int y, int w, int h) override {
-        Time(2, [&] { inner_.DrawStretched(p, x, y, w, h); });
-    }
-    void Rectangle(const tw::HostRect& r, std::uint32_t fill, std::uint32_t outline) override {
-        Time(3, [&] { inner_.Rectangle(r, fill, outline); });
-    }
-    void FillRect(const tw::HostRect& r, std::uint32_t colour) override {
-        Time(3, [&] { inner_.FillRect(r, colour); });
-    }
-    void DrawAlphaPixels(const tw::Pixel* p, int w, int h, int x, int y) override {
-        Time(4, [&] { inner_.DrawAlphaPixels(p, w, h, x, y); });
-    }
-    void Print(int frames) const {
-        const char* names[] = {"picture", "cell", "stretched", "rectangle", "text pixels"};
-        for (int i = 0; i < 5; ++i) {
-            if (count_[i] > 0)
-                std::printf("  %-12s %5.1f calls/frame %7.1f us each\n", names[i],
-                            double(count_[i]) / frames, 1e6 * seconds_[i] / double(count_[i]));
-        }
-    }
-
-private:
-    template <typename F>
-    void Time(int kind, F&& f) {
-        LARGE_INTEGER a, b, q;
-        QueryPerformanceCounter(&a);
-        f();
-        GdiFlush();
-        QueryPerformanceCounter(&b);
-        QueryPerformanceFrequency(&q);
-        seconds_[kind] += double(b.QuadPart - a.QuadPart) / double(q.QuadPart);
-        ++count_[kind];
-    }
-    tw::Canvas& inner_;
-    double seconds_[5] = {};
-    long count_[5] = {};
-};
-
-struct Run {
-    double cpu = 0;
-    double wall = 0;
-    std::uint64_t created = 0;
-    std::uint64_t deleted = 0;
-};
-
-template <typename Frame>
-Run Measure(int frames, tw::GdiLedger& ledger, Frame&& frame) {
-    Run run;
-    const std::uint64_t created = ledger.Created();
-    const std::uint64_t deleted = ledger.Deleted();
-    const double cpu = ThreadCpuSeconds();
-    const double wall = WallSeconds();
-    for (int i = 0; i < frames; ++i)
-        frame();
-    GdiFlush();
-    run.cpu = ThreadCpuSeconds() - cpu;
-    run.wall = WallSeconds() - wall;
-    run.created = ledger.Created() - created;
-    run.deleted = ledger.Deleted() - deleted;
-    return run;
-}
-
-void Report(const char* name, int frames, const Run& run) {
+void Report(const char* name, int frames, const bench::Run& run) {
     std::printf("%-34s %6d frames  CPU %7.3f ms/frame  wall %7.3f ms/frame  GDI made %5.2f freed "
                 "%5.2f per frame\n",
                 name, frames, 1000.0 * run.cpu / frames, 1000.0 * run.wall / frames,
@@ -288,9 +185,10 @@ int main(int argc, char** argv) {
     quiet.cache = &cache;
     quiet.cacheWin = &cacheWin;
 
-    HWND layered = MakeWindow(true, c->xPos, c->yPos, c->clockWidth, c->clockHeight);
-    HWND region =
-        MakeWindow(false, c->xPos, c->yPos + c->clockHeight + 40, c->clockWidth, c->clockHeight);
+    HWND layered =
+        bench::MakeWindow("FaceBenchmark", true, c->xPos, c->yPos, c->clockWidth, c->clockHeight);
+    HWND region = bench::MakeWindow("FaceBenchmark", false, c->xPos, c->yPos + c->clockHeight + 40,
+                                    c->clockWidth, c->clockHeight);
     tw::SetPictureRegion(ledger, region, skins->main, skins->main.kind == tw::kPictureAlpha);
     if (!o.brief)
         ReportLedger("after the start", ledger);
@@ -351,7 +249,7 @@ int main(int argc, char** argv) {
         const int n = 300;
         tw::DcCanvas dcCanvas(surface.dc, ledger, info.stretchContext, &skins->kerningCopy,
                               &stretch);
-        TimingCanvas timing(dcCanvas);
+        bench::TimingCanvas timing(dcCanvas);
         tw::GdiTextRasterizer text(ledger);
         tw::FaceScene scene{*c,    *skins, c->faceGeometry, {0, 0, c->clockWidth, c->clockHeight},
                             false, false};
@@ -371,12 +269,12 @@ int main(int argc, char** argv) {
         regionPartial();
     }
     // A copy is far shorter than the thread clock's step: its wall time, over many.
-    const Run copyRun = Measure(o.frames * 100, ledger, plainCopy);
-    const Run bitBltRun = Measure(o.frames, ledger, gdiCopy);
-    const Run composeRun = Measure(o.frames, ledger, composeOnly);
-    const Run tickRun = Measure(o.frames, ledger, tick);
+    const bench::Run copyRun = bench::Measure(o.frames * 100, ledger, plainCopy);
+    const bench::Run bitBltRun = bench::Measure(o.frames, ledger, gdiCopy);
+    const bench::Run composeRun = bench::Measure(o.frames, ledger, composeOnly);
+    const bench::Run tickRun = bench::Measure(o.frames, ledger, tick);
     auto validateOnly = [&] { GetUpdateRect(layered, nullptr, FALSE); };
-    const Run validateRun = Measure(o.frames, ledger, validateOnly);
+    const bench::Run validateRun = bench::Measure(o.frames, ledger, validateOnly);
     auto backdropOnly = [&] {
         RECT client = {0, 0, c->clockWidth, c->clockHeight};
         RECT onScreen = {};
@@ -386,14 +284,14 @@ int main(int argc, char** argv) {
                  info.backdropParam,
                  4 + (info.backdropFlagB != 0 ? 1 : 0) + (info.backdropFlagA == 0 ? 2 : 0));
     };
-    const Run backdropRun = Measure(o.frames, ledger, backdropOnly);
-    const Run wholeRun = Measure(o.frames, ledger, layeredWhole);
+    const bench::Run backdropRun = bench::Measure(o.frames, ledger, backdropOnly);
+    const bench::Run wholeRun = bench::Measure(o.frames, ledger, layeredWhole);
     tw::ForgetShownFace(cache);
-    const Run partialRun = Measure(o.frames, ledger, layeredPartial);
-    const Run quietRun = Measure(o.frames, ledger, layeredQuiet);
-    const Run regionWholeRun = Measure(o.frames, ledger, regionWhole);
-    const Run regionPartialRun = Measure(o.frames, ledger, regionPartial);
-    auto ms = [&](const Run& r, int frames) { return 1000.0 * r.cpu / frames; };
+    const bench::Run partialRun = bench::Measure(o.frames, ledger, layeredPartial);
+    const bench::Run quietRun = bench::Measure(o.frames, ledger, layeredQuiet);
+    const bench::Run regionWholeRun = bench::Measure(o.frames, ledger, regionWhole);
+    const bench::Run regionPartialRun = bench::Measure(o.frames, ledger, regionPartial);
+    auto ms = [&](const bench::Run& r, int frames) { return 1000.0 * r.cpu / frames; };
 
     if (o.brief) {
         // frame_ms plugin_ms copy_ms whole_ms region_ms region_whole_ms gdi_per_frame
@@ -418,8 +316,8 @@ int main(int argc, char** argv) {
         Report("region, what changed", o.frames, regionPartialRun);
 
         tw::GdiLedger before = ledger;
-        Run leakLayered = Measure(o.leakFrames, ledger, layeredPartial);
-        Run leakRegion = Measure(o.leakFrames, ledger, regionPartial);
+        bench::Run leakLayered = bench::Measure(o.leakFrames, ledger, layeredPartial);
+        bench::Run leakRegion = bench::Measure(o.leakFrames, ledger, regionPartial);
         Report("layered, long run", o.leakFrames, leakLayered);
         Report("region, long run", o.leakFrames, leakRegion);
         std::printf("live objects before the long runs %lld, after %lld\n",
