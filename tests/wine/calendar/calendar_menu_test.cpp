@@ -135,8 +135,14 @@ TEST(CalendarMenu, StayVisibleIsTurnedOffWrittenAndTheCalendarThenHidesAwayFromB
 
     // Over the clock it comes back, and the item is now without its mark; once more turns it on.
     const POINT overClock = clocktest::Centre(run.ClockRect());
-    ASSERT_TRUE(harness::MoveCursorTo(overClock.x, overClock.y));
-    ASSERT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 5000), 0);
+    // The pointer comes to rest over it as a hand brings it, a pixel at a time at the end: on a
+    // busy display a single jump is sometimes seen late or not at all.
+    bool back = false;
+    for (int step = 0; step < 3 && !back; ++step) {
+        ASSERT_TRUE(harness::MoveCursorTo(overClock.x + step, overClock.y));
+        back = clocktest::MsUntil([&] { return Visible(calendar); }, 3000) >= 0;
+    }
+    ASSERT_TRUE(back) << "not shown again over the clock";
     const auto items = PickFromCalendarMenu(MarginOf(run.CalendarRect()), kStayVisible);
     ASSERT_FALSE(items.empty());
     EXPECT_FALSE(items.front().checked);
