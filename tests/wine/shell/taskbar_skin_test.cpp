@@ -67,7 +67,7 @@ TEST(TaskbarSkin, DocksInTheTaskbarAtTheThicknessesUsersPick) {
         plugins.pop_back();
         const std::string arguments = "--config \"" + dir.File("Torvane.cfg") + "\" --plugins \"" +
                                       plugins + "\" --plugin Tickwell.dll" +
-                                      " --seconds 3 --taskbar-thickness " +
+                                      " --seconds 5 --taskbar-thickness " +
                                       std::to_string(c.thickness) + " --taskbar-edge " + c.edge +
                                       " --screenshot \"" + shot + "\" --log \"" + log + "\"";
         ASSERT_EQ(shelltest::RunProgram(BinFile("Torvane.exe"), arguments), 0);
