@@ -23,6 +23,40 @@ bool MenuShown() {
     return false;
 }
 
+// Watches from a thread of its own whether a menu shows and, should the loop hang on it past
+// `giveUpMs`, dismisses it by a click beside it so that the test fails instead of hanging.
+class MenuWatch {
+public:
+    explicit MenuWatch(DWORD giveUpMs)
+        : thread_([this, giveUpMs] {
+              const DWORD start = GetTickCount();
+              while (watching_) {
+                  sawMenu_ = sawMenu_ || MenuShown();
+                  if (GetTickCount() - start > giveUpMs && MenuShown()) {
+                      harness::InputScript away;
+                      away.MoveTo(20, 20).Press().Release();
+                      away.Start();
+                      away.Join();
+                  }
+                  Sleep(20);
+              }
+          }) {}
+    ~MenuWatch() { Finish(); }
+    MenuWatch(const MenuWatch&) = delete;
+    MenuWatch& operator=(const MenuWatch&) = delete;
+    // Ends the watch; whether a menu was seen.
+    bool Finish() {
+        watching_ = false;
+        if (thread_.joinable())
+            thread_.join();
+        return sawMenu_;
+    }
+
+private:
+    std::atomic<bool> watching_{true}, sawMenu_{false};
+    std::thread thread_;
+};
+
 // Ends the menu open on this thread as soon as the menu's own loop handles the message posted
 // to it, counting the menus it found open.
 class MenuCloser {
@@ -105,32 +139,15 @@ TEST_F(MenuLedgerRun, TheShellsTimedStopWithTheMenuOpenReturnsAndLeavesNothing) 
     MenuRun run;
     ASSERT_NE(run.StartClock(), nullptr);
     const POINT at = clocktest::Centre(run.ClockRect());
-    std::atomic<bool> looping{true}, sawMenu{false};
-    // Watches for the menu and, should the loop hang on it, dismisses it by a click beside it so
-    // that the test fails instead of hanging.
-    std::thread watch([&] {
-        const DWORD start = GetTickCount();
-        while (looping) {
-            sawMenu = sawMenu || MenuShown();
-            if (GetTickCount() - start > 12000 && MenuShown()) {
-                harness::InputScript away;
-                away.MoveTo(20, 20).Press().Release();
-                away.Start();
-                away.Join();
-            }
-            Sleep(20);
-        }
-    });
+    MenuWatch watch(12000);
     harness::InputScript click;
     click.MoveTo(at.x, at.y).RightClick();
     click.Start();
     const DWORD start = GetTickCount();
     shell::RunMessageLoop(run.Shell(), 2);
     const DWORD took = GetTickCount() - start;
-    looping = false;
-    watch.join();
     click.Join();
-    EXPECT_TRUE(sawMenu) << "the menu never opened";
+    EXPECT_TRUE(watch.Finish()) << "the menu never opened";
     EXPECT_LT(took, 8000u) << "the loop returned only after " << took << " ms";
     EXPECT_FALSE(MenuShown());
     EXPECT_EQ(LogFind(run.logPath, "shell run time is over").size(), 1u);
@@ -161,29 +178,14 @@ TEST_F(MenuLedgerRun, AStopFromInsideTheMenusLoopEndsItAndLeavesNothing) {
         MenuRun run;
         HWND clock = run.StartClock();
         ASSERT_NE(clock, nullptr);
-        std::atomic<bool> open{true}, sawMenu{false};
-        std::thread watch([&] {
-            const DWORD start = GetTickCount();
-            while (open) {
-                sawMenu = sawMenu || MenuShown();
-                if (GetTickCount() - start > 8000 && MenuShown()) {
-                    harness::InputScript away;
-                    away.MoveTo(20, 20).Press().Release();
-                    away.Start();
-                    away.Join();
-                }
-                Sleep(20);
-            }
-        });
+        MenuWatch watch(8000);
         stopping = &run;
         SetTimer(nullptr, 0, 500, StopNow);
         const DWORD start = GetTickCount();
         SendMessageA(clock, way.message, way.wParam, way.lParam);
         const DWORD took = GetTickCount() - start;
-        open = false;
-        watch.join();
         stopping = nullptr;
-        EXPECT_TRUE(sawMenu);
+        EXPECT_TRUE(watch.Finish());
         EXPECT_FALSE(run.Started());
         EXPECT_LT(took, 6000u) << "the menu ended only after " << took << " ms";
         EXPECT_FALSE(MenuShown());
