@@ -39,7 +39,8 @@ public:
     ImportLedger& operator=(const ImportLedger&) = delete;
 
     // What was created through the module's imports and not released yet,
-    // one description each ("brush 0x...", "thread 0x...", "timer 0x...:2").
+    // one description each ("brush 0x...", "thread 0x...", "timer 0x...:2", "module 0x...
+    // (ENGLISH.Talk)").
     std::vector<std::string> Live() const;
     int Created() const; // every creation so far
     int Patched() const { return patch_.Patched(); }
@@ -49,6 +50,10 @@ public:
     std::vector<std::pair<HWND, UINT_PTR>> Timers() const;
     int ThreadsStarted() const;
     int ThreadsClosed() const;
+    // LoadLibraryExA calls that opened a module (its file name, without the folder), in order,
+    // and FreeLibrary calls that released one of them.
+    std::vector<std::string> ModulesOpened() const;
+    int ModulesFreed() const;
 
 private:
     harness::ImportPatch patch_; // points the slots back when the ledger goes

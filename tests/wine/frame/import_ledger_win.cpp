@@ -25,6 +25,8 @@ std::vector<WindowCreation> windows;
 std::vector<ImageLoad> images;
 std::vector<std::pair<HWND, UINT_PTR>> timers;
 int threadsStarted = 0, threadsClosed = 0;
+std::vector<std::string> modulesOpened; // file names, in order
+int modulesFreed = 0;
 
 std::string Hex(const void* p) {
     char text[32];
@@ -75,6 +77,8 @@ struct Originals {
     decltype(&DestroyMenu) destroyMenu;
     decltype(&CreateThread) createThread;
     decltype(&CloseHandle) closeHandle;
+    decltype(&LoadLibraryExA) loadLibraryExA;
+    decltype(&FreeLibrary) freeLibrary;
 } real;
 
 HBRUSH WINAPI HookCreateSolidBrush(COLORREF colour) {
@@ -261,6 +265,44 @@ BOOL WINAPI HookCloseHandle(HANDLE handle) {
     return real.closeHandle(handle);
 }
 
+HMODULE WINAPI HookLoadLibraryExA(LPCSTR file, HANDLE reserved, DWORD flags) {
+    HMODULE module = real.loadLibraryExA(file, reserved, flags);
+    if (module != nullptr) {
+        std::string name = file != nullptr ? file : "";
+        name = name.substr(name.find_last_of("\\/") + 1);
+        {
+            BooksGuard lock;
+            modulesOpened.push_back(name);
+        }
+        // Opened twice, a module is freed twice: one entry per opening.
+        for (int n = 1;; ++n) {
+            BooksGuard lock;
+            const std::string key = "module " + Hex(module) + "#" + std::to_string(n);
+            if (live.count(key) == 0) {
+                ++created;
+                live[key] = "module " + Hex(module) + " (" + name + ")";
+                break;
+            }
+        }
+    }
+    return module;
+}
+BOOL WINAPI HookFreeLibrary(HMODULE module) {
+    {
+        BooksGuard lock;
+        const std::string prefix = "module " + Hex(module) + "#";
+        auto last = live.end();
+        for (auto it = live.lower_bound(prefix);
+             it != live.end() && it->first.rfind(prefix, 0) == 0; ++it)
+            last = it;
+        if (last != live.end()) {
+            live.erase(last);
+            ++modulesFreed;
+        }
+    }
+    return real.freeLibrary(module);
+}
+
 } // namespace
 
 ImportLedger::ImportLedger(HMODULE module) : patch_(module) {
@@ -272,6 +314,8 @@ ImportLedger::ImportLedger(HMODULE module) : patch_(module) {
         images.clear();
         timers.clear();
         threadsStarted = threadsClosed = 0;
+        modulesOpened.clear();
+        modulesFreed = 0;
     }
     patch_.Hook("gdi32.dll", "CreateSolidBrush", &HookCreateSolidBrush, real.createSolidBrush);
     patch_.Hook("gdi32.dll", "CreatePen", &HookCreatePen, real.createPen);
@@ -300,6 +344,8 @@ ImportLedger::ImportLedger(HMODULE module) : patch_(module) {
     patch_.Hook("user32.dll", "DestroyMenu", &HookDestroyMenu, real.destroyMenu);
     patch_.Hook("kernel32.dll", "CreateThread", &HookCreateThread, real.createThread);
     patch_.Hook("kernel32.dll", "CloseHandle", &HookCloseHandle, real.closeHandle);
+    patch_.Hook("kernel32.dll", "LoadLibraryExA", &HookLoadLibraryExA, real.loadLibraryExA);
+    patch_.Hook("kernel32.dll", "FreeLibrary", &HookFreeLibrary, real.freeLibrary);
 }
 
 std::vector<std::string> ImportLedger::Live() const {
@@ -338,6 +384,16 @@ int ImportLedger::ThreadsStarted() const {
 int ImportLedger::ThreadsClosed() const {
     BooksGuard lock;
     return threadsClosed;
+}
+
+std::vector<std::string> ImportLedger::ModulesOpened() const {
+    BooksGuard lock;
+    return modulesOpened;
+}
+
+int ImportLedger::ModulesFreed() const {
+    BooksGuard lock;
+    return modulesFreed;
 }
 
 } // namespace frametest
