@@ -61,6 +61,7 @@ TickActions SchedulerTick(SchedulerState& state, TalkFlags& flags,
 
     if (now.minute > 0) {
         flags.chimedThisHour = false;
+        state.chimeGuardCleared = true;
     } else if (!flags.chimedThisHour.load() && !flags.chiming.load() && settings.playChimes > 0) {
         actions.startTalk = true;
         actions.chime = true;
@@ -77,8 +78,10 @@ TickActions SchedulerTick(SchedulerState& state, TalkFlags& flags,
         }
         return actions;
     }
-    if (now.minute % 5 != 0 && settings.sayTime > 0 && flags.talkedThisSlot.load())
+    if (now.minute % 5 != 0 && settings.sayTime > 0 && flags.talkedThisSlot.load()) {
         flags.talkedThisSlot = false;
+        state.slotGuardCleared = true;
+    }
     return actions;
 }
 
@@ -88,11 +91,16 @@ void ArmStartGuards(SchedulerState& state, TalkFlags& flags) {
     flags.talkBusy = false;
     flags.chiming = false;
     state.justStarted = true;
+    state.chimeGuardCleared = false;
+    state.slotGuardCleared = false;
 }
 
-void HandOverSavedGuards(TalkFlags& flags, bool savedTalked, bool savedPlayedChime) {
-    flags.talkedThisSlot = savedTalked;
-    flags.chimedThisHour = savedPlayedChime;
+void HandOverSavedGuards(const SchedulerState& state, TalkFlags& flags, bool savedTalked,
+                         bool savedPlayedChime) {
+    if (!state.slotGuardCleared)
+        flags.talkedThisSlot = savedTalked;
+    if (!state.chimeGuardCleared)
+        flags.chimedThisHour = savedPlayedChime;
 }
 
 } // namespace tw

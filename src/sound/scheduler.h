@@ -18,6 +18,9 @@ struct SchedulerState {
     int speakMinute = 0;
     PhraseSettings phrase;    // the am/pm marker and "Say24H"
     bool justStarted = false; // until the first tick the double click does nothing
+    // A tick has cleared the guard since the start: its value is newer than the saved one.
+    bool chimeGuardCleared = false;
+    bool slotGuardCleared = false;
 };
 
 // The settings the tick reads.
@@ -74,7 +77,11 @@ TickActions SchedulerTick(SchedulerState& state, TalkFlags& flags,
 // a full hour or a speaking minute does not chime or speak at once.
 void ArmStartGuards(SchedulerState& state, TalkFlags& flags);
 
-// TIMER_STARTUP's one call: the guards saved at the last stop take over.
-void HandOverSavedGuards(TalkFlags& flags, bool savedTalked, bool savedPlayedChime);
+// TIMER_STARTUP's one call: the guards saved at the last stop take over, each
+// only if no tick has cleared it since the start. A cleared guard has let
+// its chime or slot happen already, or will at its minute; the saved value,
+// older than that, would only repeat it.
+void HandOverSavedGuards(const SchedulerState& state, TalkFlags& flags, bool savedTalked,
+                         bool savedPlayedChime);
 
 } // namespace tw

@@ -70,7 +70,7 @@ void CALLBACK StartupHandOver(HWND, UINT, UINT_PTR, DWORD) {
         return;
     PluginState& s = Plugin();
     StopTimer(s.timers, TimerWindowsOf(s), TIMER_STARTUP);
-    HandOverSavedGuards(s.talk, s.config.savedTalked, s.config.savedPlayedChime);
+    HandOverSavedGuards(s.scheduler, s.talk, s.config.savedTalked, s.config.savedPlayedChime);
 }
 
 DWORD WINAPI SchedulerStarterThread(void* param) {

@@ -253,7 +253,7 @@ void StartAt(Day& day, int second, bool savedTalked, bool savedPlayedChime, int 
     EXPECT_TRUE(day.state.justStarted);
     for (int s = second; s < until; ++s) {
         if (s == second + 10)
-            HandOverSavedGuards(day.flags, savedTalked, savedPlayedChime);
+            HandOverSavedGuards(day.state, day.flags, savedTalked, savedPlayedChime);
         day.Tick(s);
     }
 }
@@ -261,19 +261,43 @@ void StartAt(Day& day, int second, bool savedTalked, bool savedPlayedChime, int 
 TEST(SchedulerRestart, TheSavedGuardsDecideAfterTenSeconds) {
     const struct {
         const char* what;
+        int sayTime, playChimes;
         int start;
         bool savedTalked, savedPlayedChime;
         std::vector<int> startedAt;
     } kCases[] = {
-        {"chime not yet struck: at the hand-over", At(9, 0, 5), true, false, {At(9, 0, 15)}},
-        {"chime and words due: one task", At(9, 0, 5), false, false, {At(9, 0, 15)}},
-        {"both done before the stop: nothing repeats", At(9, 0, 5), true, true, {}},
-        {"words due, chime done: the words alone", At(9, 0, 40), false, true, {At(9, 0, 50)}},
-        {"hand-over after minute 0: nothing", At(9, 0, 55), false, false, {}},
+        {"chime not yet struck: at the hand-over", 1, 2, At(9, 0, 5), true, false, {At(9, 0, 15)}},
+        {"chime and words due: one task", 1, 2, At(9, 0, 5), false, false, {At(9, 0, 15)}},
+        {"both done before the stop: nothing repeats", 1, 2, At(9, 0, 5), true, true, {}},
+        {"words due, chime done: the words alone", 1, 2, At(9, 0, 40), false, true, {At(9, 0, 50)}},
+        {"hand-over after minute 0: nothing", 1, 2, At(9, 0, 55), false, false, {}},
+        // The ticks before the hour cleared both guards and the hour was struck and said: the
+        // saved values are older than that and must not bring it back.
+        {"started before the hour: struck and said once",
+         1,
+         1,
+         At(8, 59, 56),
+         false,
+         false,
+         {At(9, 0, 0)}},
+        {"started before a five-minute slot: said once",
+         6,
+         0,
+         At(10, 4, 55),
+         false,
+         false,
+         {At(10, 5, 0)}},
+        {"started before the half hour: said once",
+         2,
+         0,
+         At(10, 29, 55),
+         false,
+         false,
+         {At(10, 30, 0)}},
     };
     for (const auto& c : kCases) {
-        Day day(1, 2);
-        StartAt(day, c.start, c.savedTalked, c.savedPlayedChime, At(9, 4, 0));
+        Day day(c.sayTime, c.playChimes);
+        StartAt(day, c.start, c.savedTalked, c.savedPlayedChime, c.start + 4 * 60);
         std::vector<int> startedAt;
         for (const Started& s : day.started)
             startedAt.push_back(s.second);

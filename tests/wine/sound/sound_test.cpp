@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace soundtest {
@@ -170,6 +172,75 @@ TEST_F(Sound, AChimeFileNamedRelativeToTheShellsFolderIsStruck) {
     // at_full_hour.sh runs the program outside its folder: the name is found beside the
     // program, as the host finds it, not in the current folder.
     RunFullHour(1, "voicepacks\\TI.wav", 1, {BinFile("voicepacks\\TI.wav"), ""});
+}
+
+// Local time as seconds of the day.
+int LocalSecond() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return now.wHour * 3600 + now.wMinute * 60 + now.wSecond;
+}
+
+constexpr int kFourOClock = 4 * 3600;
+
+// Pumps until the local time is `second` of the day or later.
+bool PumpUntilSecond(int second) {
+    return harness::PumpUntil([&] { return LocalSecond() >= second; }, kWaitMs);
+}
+
+// "Play Chimes" 1 and "Say Time" 1, started by at_full_hour.sh at the time it was given, with
+// the guards saved as given. The sounds heard up to 04:00:25 are a strike and the three
+// phrases of 04:00, or nothing. The start must come in [startFrom, startBefore).
+void RunAroundTheHour(bool savedTalked, bool savedPlayedChime, bool heard, int startFrom,
+                      int startBefore) {
+    if (std::getenv(kAtFullHour) == nullptr)
+        GTEST_SKIP() << "runs through at_full_hour.sh";
+    harness::PluginRun run(harness::TickwellSection(
+        SoundLines(kEnglish, {"Play Chimes=1", "Say Time=1", "Say24H=0",
+                              std::string("Talked=") + (savedTalked ? "1" : "0"),
+                              std::string("PlayedChime=") + (savedPlayedChime ? "1" : "0")})));
+    const int started = LocalSecond();
+    ASSERT_GE(started, startFrom) << "the zone did not take";
+    ASSERT_LT(started, startBefore) << "started too late for what the test looks at";
+    ASSERT_TRUE(run.Start());
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    if (heard) {
+        ASSERT_TRUE(harness::PumpUntil([] { return !harness::ListCaptures().empty(); }, kWaitMs));
+        const long long ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        std::printf("[ figure ] start to the first sound: %lld ms\n", ms);
+        // Before the hour the first tick of 04:00 strikes; within it, the hand-over.
+        if (started >= kFourOClock) {
+            EXPECT_GE(ms, 8000) << "struck before the start's guards handed over";
+        }
+    }
+    ASSERT_TRUE(PumpUntilSecond(kFourOClock + 25));
+    if (heard) {
+        ASSERT_TRUE(harness::WaitCapturesSettled(4, kWaitMs, 1000));
+        const std::string english = BinFile("Plugins\\ENGLISH.Talk");
+        ExpectCapturesAre({{harness::TickwellPath(), "CHIMES"},
+                           {english, "TI"},
+                           {english, "4C"},
+                           {english, "AM"}});
+    } else {
+        EXPECT_TRUE(harness::ListCaptures().empty()) << harness::ListCaptures().size() << " sounds";
+    }
+    run.Stop();
+}
+
+TEST_F(Sound, StartedJustBeforeTheHourItStrikesAndSpeaksOnce) {
+    // The first ticks, in minute 59, clear both guards: the hour is struck and said at 04:00,
+    // and the saved guards, older than that, do not bring it back at the hand-over.
+    RunAroundTheHour(false, false, true, kFourOClock - 12, kFourOClock - 3);
+}
+
+TEST_F(Sound, StartedInTheHourWithTheChimeDueItStrikesAtTheHandOver) {
+    RunAroundTheHour(false, false, true, kFourOClock, kFourOClock + 8);
+}
+
+TEST_F(Sound, StartedInTheHourWithTheChimeStruckItStaysSilent) {
+    RunAroundTheHour(true, true, false, kFourOClock, kFourOClock + 8);
 }
 
 // ---- Without a full hour --------------------------------------------------------------------
