@@ -46,35 +46,48 @@ void Strike(TalkFlags& flags, int strikes, TalkPort& port) {
 
 } // namespace
 
-std::string RunTalkBody(TalkFlags& flags, const TalkJob& job, TalkPort& port, VoicePort& voice,
-                        std::string_view resourceCache) {
+namespace {
+
+// The body; with `markSlot` the slot is marked before talkBusy clears, so the
+// stop, which saves "Talked" once talkBusy is clear, sees the mark.
+std::string RunTalk(TalkFlags& flags, const TalkJob& job, TalkPort& port, VoicePort& voice,
+                    std::string_view resourceCache, bool markSlot) {
     std::string used;
     std::string listing;
+    bool ran = false;
     {
         BusyScope busy(flags.talkBusy);
-        if (!flags.voiceLoaded.load())
-            return used;
-        if (job.chime)
-            Strike(flags, job.strikes, port);
         if (flags.voiceLoaded.load()) {
-            Speaker speaker{voice, flags.voiceLoaded, used, job.phrase};
-            SpeakTimePhrase(speaker, job.speak, job.hour, job.minute);
+            ran = true;
+            if (job.chime)
+                Strike(flags, job.strikes, port);
+            if (flags.voiceLoaded.load()) {
+                Speaker speaker{voice, flags.voiceLoaded, used, job.phrase};
+                SpeakTimePhrase(speaker, job.speak, job.hour, job.minute);
+            }
+            // A pack load may replace the list as soon as talkBusy clears, so
+            // the debugger shows a copy taken while the task still held it.
+            if (job.debugArmed)
+                listing = TalkDebugText(resourceCache, used);
         }
-        // A pack load may replace the list as soon as talkBusy clears, so
-        // the debugger shows a copy taken while the task still held it.
-        if (job.debugArmed)
-            listing = TalkDebugText(resourceCache, used);
+        if (markSlot)
+            flags.talkedThisSlot = true;
     }
-    if (job.debugArmed && port.DebugKeysHeld())
+    if (ran && job.debugArmed && port.DebugKeysHeld())
         port.ShowTalkDebugger(listing);
     return used;
 }
 
+} // namespace
+
+std::string RunTalkBody(TalkFlags& flags, const TalkJob& job, TalkPort& port, VoicePort& voice,
+                        std::string_view resourceCache) {
+    return RunTalk(flags, job, port, voice, resourceCache, false);
+}
+
 std::string RunTalkThread(TalkFlags& flags, const TalkJob& job, TalkPort& port, VoicePort& voice,
                           std::string_view resourceCache) {
-    std::string used = RunTalkBody(flags, job, port, voice, resourceCache);
-    flags.talkedThisSlot = true;
-    return used;
+    return RunTalk(flags, job, port, voice, resourceCache, true);
 }
 
 void StopTalking(TalkFlags& flags, void (*waitUntilClear)(const std::atomic<bool>&)) {

@@ -54,8 +54,9 @@ TalkJob MakeTalkJob(bool chime, bool speak, const SchedulerState& scheduler, boo
 std::string RunTalkBody(TalkFlags& flags, const TalkJob& job, TalkPort& port, VoicePort& voice,
                         std::string_view resourceCache);
 
-// The talk thread: the body, then the slot is marked as handled. The
-// adapter then posts MSG_SPEAK_DONE.
+// The talk thread: the body, with the slot marked as handled before
+// `talkBusy` clears (the talking debugger's box comes after). The adapter
+// then posts MSG_SPEAK_DONE.
 std::string RunTalkThread(TalkFlags& flags, const TalkJob& job, TalkPort& port, VoicePort& voice,
                           std::string_view resourceCache);
 

@@ -28,6 +28,8 @@ public:
     void ShowTalkDebugger(const std::string& text) override {
         debugger.push_back(text);
         busyAtDebugger = flags_.talkBusy;
+        if (onDebugger)
+            onDebugger();
     }
 
     int strikes = 0;
@@ -36,6 +38,7 @@ public:
     bool busyAtDebugger = false;
     std::vector<std::string> debugger;
     std::function<void(int)> onStrike;
+    std::function<void()> onDebugger; // while the box is open
 
 private:
     TalkFlags& flags_;
@@ -180,6 +183,36 @@ TEST(TalkTaskThreads, StopDuringTheFifthOfTwelveStrikes) {
     EXPECT_FALSE(flags.chiming);
     EXPECT_FALSE(flags.talkBusy);
     EXPECT_TRUE(flags.talkedThisSlot);
+}
+
+// The stop waits for talkBusy to clear and then saves "Talked": the slot must be marked by
+// then, also while the talking debugger's box is still open on the talk thread.
+TEST(TalkTaskThreads, TheSlotIsMarkedWhenTalkBusyClears) {
+    TalkFlags flags;
+    flags.voiceLoaded = true;
+    FakeTalk talk(flags);
+    talk.keysHeld = true;
+    std::atomic<bool> boxOpen{false};
+    std::atomic<bool> saved{false};
+    talk.onDebugger = [&] {
+        // The box stays open until the stop has saved the slot.
+        boxOpen = true;
+        while (!saved.load())
+            std::this_thread::yield();
+    };
+    NameListVoice voice(Pack());
+    TalkJob job = Job(false, true);
+    job.debugArmed = true;
+    std::thread thread([&] { RunTalkThread(flags, job, talk, voice, voice.Cache()); });
+    while (!boxOpen.load())
+        std::this_thread::yield();
+    // What the stop sees once talkBusy has cleared.
+    EXPECT_FALSE(flags.talkBusy);
+    const bool talked = flags.talkedThisSlot.load();
+    saved = true;
+    thread.join();
+    EXPECT_TRUE(talked);
+    EXPECT_EQ(talk.debugger.size(), 1u);
 }
 
 TEST(TalkTaskThreads, AStopAtAnyMomentCutsThePhraseShort) {
