@@ -71,7 +71,11 @@ void StartTalkTask(HANDLE& talkThread, TalkJobWin& slot, const TalkJobWin& job,
     if (!TalkTaskMayStart(talkThread != nullptr, voiceLoadRunning, *job.flags))
         return;
     slot = job;
-    StartWorkerThread(talkThread, TalkThread, &slot);
+    // Busy before the thread exists: a pack load that looks before the
+    // thread's first step waits for the task instead of freeing its pack.
+    job.flags->talkBusy = true;
+    if (!StartWorkerThread(talkThread, TalkThread, &slot))
+        job.flags->talkBusy = false;
 }
 
 void StopTalking(TalkFlags& talk) {

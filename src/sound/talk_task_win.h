@@ -27,7 +27,8 @@ struct TalkJobWin {
 TalkJob MakeTalkJobNow(bool chime, bool speak, const SchedulerState& scheduler);
 
 // Starts the talk thread with `job` unless TalkTaskMayStart refuses; the job
-// is copied into `slot`, which the thread reads.
+// is copied into `slot`, which the thread reads. `talkBusy` is set before the
+// thread is created, and cleared again when it cannot be.
 void StartTalkTask(HANDLE& talkThread, TalkJobWin& slot, const TalkJobWin& job,
                    bool voiceLoadRunning);
 
