@@ -17,6 +17,7 @@
 #include "render/clock_frames_win.h"
 #include "render/face_cache_win.h"
 #include "sound/sound_playback_win.h"
+#include "sound/talk_task_win.h"
 #include "sound/voice_info_win.h"
 #include "sound/voice_pack_win.h"
 #include "window/plugin_messages.h"
@@ -138,7 +139,9 @@ void StopPlugin(PluginState& s) {
     StopTalking(s.talk);
     WaitUntilClear(s.talk.talkBusy);
 
-    // 4. Also dialogs whose threads are only about to show them.
+    // 4. Also dialogs whose threads are only about to show them; the
+    // talking debugger's box too, which nobody may be there to close.
+    CloseTalkDebugger(s.talk, s.threads.talk);
     CloseVoiceInfo(s.sound.infoJob);
     CloseAlarmDialog(s.alarmsWin.dialogJob);
 

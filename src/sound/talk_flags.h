@@ -14,6 +14,7 @@ struct TalkFlags {
     std::atomic<bool> talkedThisSlot{false};
     std::atomic<bool> voiceLoaded{false};
     std::atomic<bool> resourceCacheReady{false};
+    std::atomic<bool> stopping{false}; // the plugin stops: no debugger box opens
 };
 
 } // namespace tw

@@ -73,7 +73,7 @@ std::string RunTalk(TalkFlags& flags, const TalkJob& job, TalkPort& port, VoiceP
         if (markSlot)
             flags.talkedThisSlot = true;
     }
-    if (ran && job.debugArmed && port.DebugKeysHeld())
+    if (ran && job.debugArmed && !flags.stopping.load() && port.DebugKeysHeld())
         port.ShowTalkDebugger(listing);
     return used;
 }

@@ -60,6 +60,15 @@ void WaitForFlag(const std::atomic<bool>& flag) {
     WaitUntilClear(flag);
 }
 
+// The message box among the thread's windows (the system may give a thread
+// windows of its own, an input method's).
+BOOL CALLBACK CloseBox(HWND window, LPARAM) {
+    char name[16] = {};
+    if (GetClassNameA(window, name, sizeof name) > 0 && lstrcmpA(name, "#32770") == 0)
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
 } // namespace
 
 TalkJob MakeTalkJobNow(bool chime, bool speak, const SchedulerState& scheduler) {
@@ -80,6 +89,24 @@ void StartTalkTask(HANDLE& talkThread, TalkJobWin& slot, const TalkJobWin& job,
 
 void StopTalking(TalkFlags& talk) {
     StopTalking(talk, WaitForFlag);
+}
+
+void CloseTalkDebugger(TalkFlags& talk, HANDLE talkThread) {
+    talk.stopping = true;
+    if (talkThread == nullptr)
+        return;
+    // A box that opens between two looks is found by the next.
+    const DWORD thread = GetThreadId(talkThread);
+    for (;;) {
+        EnumThreadWindows(thread, CloseBox, 0);
+        const DWORD woke = MsgWaitForMultipleObjects(1, &talkThread, FALSE, 20, QS_SENDMESSAGE);
+        if (woke == WAIT_OBJECT_0 || woke == WAIT_FAILED)
+            return;
+        if (woke == WAIT_OBJECT_0 + 1) {
+            MSG sent; // the handlers of messages other threads sent meanwhile
+            PeekMessageA(&sent, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+    }
 }
 
 } // namespace tw

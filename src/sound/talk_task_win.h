@@ -35,4 +35,9 @@ void StartTalkTask(HANDLE& talkThread, TalkJobWin& slot, const TalkJobWin& job,
 // Cuts the task under way short and waits until it has stopped.
 void StopTalking(TalkFlags& talk);
 
+// The stop's part: no debugger box opens from now on, and one that is open,
+// or about to open, is closed; returns once the talk thread, if any, has
+// ended. Its handle stays for the stop to close.
+void CloseTalkDebugger(TalkFlags& talk, HANDLE talkThread);
+
 } // namespace tw

@@ -95,13 +95,17 @@ TEST(TalkBody, StrikesThenWords) {
     }
 }
 
-TEST(TalkBody, TheDebuggerShowsWhenArmedAndBothKeysAreHeld) {
+TEST(TalkBody, TheDebuggerShowsWhenArmedAndBothKeysAreHeldUnlessThePluginStops) {
     const struct {
-        bool armed, held, shown;
-    } kCases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+        bool armed, held, stopping, shown;
+    } kCases[] = {{true, true, false, true},
+                  {true, false, false, false},
+                  {false, true, false, false},
+                  {true, true, true, false}};
     for (const auto& c : kCases) {
         TalkFlags flags;
         flags.voiceLoaded = true;
+        flags.stopping = c.stopping;
         FakeTalk talk(flags);
         talk.keysHeld = c.held;
         NameListVoice voice({"TI", "TX"});

@@ -466,6 +466,80 @@ TEST_F(Sound, AStopWithAPhraseALoadWaitingAndTheDialogOpenIsPromptAndLeavesNoThr
     FreeLibrary(module);
 }
 
+// ---- The talking debugger -------------------------------------------------------------------
+
+// The keys as the plugin reads them: Ctrl held throughout, Shift once the test presses it.
+std::atomic<bool> shiftHeld{false};
+SHORT WINAPI HeldKeys(int key) {
+    if (key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL)
+        return SHORT(0x8000);
+    if (key == VK_SHIFT || key == VK_LSHIFT || key == VK_RSHIFT)
+        return shiftHeld.load() ? SHORT(0x8000) : SHORT(0);
+    return 0;
+}
+
+// Asked for with Ctrl held, the phrase ends with Ctrl and Shift held: the debugger's box opens
+// on the talk thread. A stop then closes it instead of waiting for someone to, and the slot
+// just said is saved as said.
+TEST_F(Sound, AStopClosesTheTalkingDebuggersBoxAndSavesTheSlot) {
+    HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+    ASSERT_NE(module, nullptr);
+    {
+        frametest::ImportLedger ledger(module);
+        harness::ImportPatch keys(module);
+        SHORT(WINAPI * realKeys)(int) = nullptr;
+        ASSERT_GT(keys.Hook("user32.dll", "GetAsyncKeyState", &HeldKeys, realKeys), 0);
+        shiftHeld = false;
+        harness::PluginRun run(
+            harness::TickwellSection(SoundLines(kEnglish, {"Say Time=0", "Play Chimes=0"})), {},
+            {harness::LeaveOpen()});
+        ASSERT_TRUE(run.Start());
+        // After the hand-over, so the saved "Talked" 0 no longer decides.
+        ASSERT_TRUE(harness::PumpUntil(
+            [&] {
+                for (const std::string& live : ledger.Live())
+                    if (live.rfind("timer ", 0) == 0 && live.ends_with(":4"))
+                        return false;
+                return true;
+            },
+            kWaitMs));
+        AskForTheTime(run);
+        ASSERT_TRUE(harness::PumpUntil([] { return !harness::ListCaptures().empty(); }, kWaitMs));
+        shiftHeld = true;
+        const std::vector<harness::DialogSeen> seen = run.boxes.WaitFor(1, kWaitMs);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].caption, "Talking Debuger");
+        const HWND box = seen[0].hwnd;
+
+        // Should the stop wait for the box, this closes it after a while, and the test fails.
+        std::atomic<bool> stopped{false};
+        std::atomic<bool> rescued{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 200 && !stopped.load(); ++i)
+                Sleep(100);
+            if (!stopped.load() && IsWindow(box)) {
+                rescued = true;
+                PostMessageA(box, WM_CLOSE, 0, 0);
+            }
+        });
+        const auto before = std::chrono::steady_clock::now();
+        run.Stop();
+        stopped = true;
+        watchdog.join();
+        std::printf("[ figure ] stop with the debugger's box open: %lld ms\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - before)
+                                               .count()));
+        EXPECT_FALSE(rescued) << "the stop waited for the box";
+        EXPECT_FALSE(IsWindow(box));
+        EXPECT_EQ(harness::ReadSwitch(run.configPath, "Talked"), true);
+        EXPECT_EQ(ledger.ThreadsStarted(), ledger.ThreadsClosed());
+        EXPECT_EQ(ledger.Live(), std::vector<std::string>{});
+    }
+    shiftHeld = false;
+    FreeLibrary(module);
+}
+
 // Figures, no limits: opening each bundled pack as the clock opens it, and listing its names
 // with the clock's own BuildResourceCache over FindResourceA and LoadResource.
 TEST(SoundFigures, PackOpeningAndListing) {
