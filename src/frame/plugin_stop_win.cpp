@@ -1,6 +1,7 @@
 // The stop: undoes the start in a fixed order. Steps 1 to 11 and 13 run in
-// every state, step 12 only when the clock window exists; the fonts, brushes
-// and pictures of steps 12l to 12n go whenever the configuration was loaded.
+// every state, step 12 only when the clock window exists; the voice pack of
+// step 12i goes in every state, the fonts, brushes and pictures of steps 12l
+// to 12n whenever the configuration was loaded.
 #include <windows.h>
 
 #include "alarms/alarm_ringing_win.h"
@@ -174,6 +175,9 @@ void StopPlugin(PluginState& s) {
     // 12.
     if (s.clockWin.window != nullptr)
         StopClockWindow(s);
+    // 12i also after a start that ended without a clock window: the
+    // configuration's load opened the pack.
+    FreeVoicePack(s.sound.pack, s.talk);
     if (s.start.configLoaded)
         ReleaseLoadedResources(s);
 

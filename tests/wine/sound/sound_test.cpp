@@ -466,6 +466,107 @@ TEST_F(Sound, AStopWithAPhraseALoadWaitingAndTheDialogOpenIsPromptAndLeavesNoThr
     FreeLibrary(module);
 }
 
+// ---- The pack's module ----------------------------------------------------------------------
+
+std::string Upper(std::string text) {
+    CharUpperBuffA(text.data(), DWORD(text.size()));
+    return text;
+}
+
+// The voice packs the ledger holds open, their names in capitals (the plugin names a file as
+// the language list's entry reads).
+std::vector<std::string> OpenPacks(const frametest::ImportLedger& ledger) {
+    std::vector<std::string> packs;
+    for (const std::string& live : ledger.Live())
+        if (live.rfind("module ", 0) == 0)
+            packs.push_back(Upper(live.substr(live.find('('))));
+    return packs;
+}
+
+std::vector<std::string> PacksOpened(const frametest::ImportLedger& ledger) {
+    std::vector<std::string> packs = ledger.ModulesOpened();
+    for (std::string& pack : packs)
+        pack = Upper(pack);
+    return packs;
+}
+
+// The system's answers the plugin is given instead, for one start that fails on its way.
+HWND(WINAPI* realCreateWindowExA)
+(DWORD, LPCSTR, LPCSTR, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, LPVOID);
+HWND WINAPI NoClockWindow(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
+                          int w, int h, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    if (HIWORD(className) != 0 && std::strcmp(className, "Tickwell") == 0) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    return realCreateWindowExA(exStyle, className, title, style, x, y, w, h, parent, menu, instance,
+                               param);
+}
+ATOM(WINAPI* realRegisterClassA)(const WNDCLASSA*);
+ATOM WINAPI NoCalendarClass(const WNDCLASSA* windowClass) {
+    if (HIWORD(windowClass->lpszClassName) != 0 &&
+        std::strcmp(windowClass->lpszClassName, "TickwellCal") == 0)
+        return 0;
+    return realRegisterClassA(windowClass);
+}
+
+// Every way a start can end with the pack loaded, and a language change: after the stop no
+// pack is open, and after the change only the new one is.
+TEST_F(Sound, ThePackIsFreedOnEveryStopPathAndTheOldOneAfterALanguageChange) {
+    enum class Path { Running, NoClockWindow, NoCalendarClass, LanguageChanged };
+    const struct {
+        const char* what;
+        Path path;
+    } kPaths[] = {
+        {"running", Path::Running},
+        {"no clock window", Path::NoClockWindow},
+        {"no calendar class", Path::NoCalendarClass},
+        {"another language chosen", Path::LanguageChanged},
+    };
+    voicetest::FileCopy copy(BinFile("RUSSIAN.Talk"), BinFile("Plugins\\BULGARIAN.Talk"));
+    ASSERT_TRUE(copy.Made());
+    for (const auto& c : kPaths) {
+        SCOPED_TRACE(c.what);
+        harness::ClearCaptures();
+        HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+        ASSERT_NE(module, nullptr);
+        {
+            frametest::ImportLedger ledger(module);
+            harness::ImportPatch failing(module);
+            if (c.path == Path::NoClockWindow) {
+                ASSERT_GT(failing.Hook("user32.dll", "CreateWindowExA", &NoClockWindow,
+                                       realCreateWindowExA),
+                          0);
+            }
+            if (c.path == Path::NoCalendarClass) {
+                ASSERT_GT(failing.Hook("user32.dll", "RegisterClassA", &NoCalendarClass,
+                                       realRegisterClassA),
+                          0);
+            }
+            // The calendar is wanted, so a calendar class that cannot be had ends the start.
+            harness::PluginRun run(harness::TickwellSection(
+                SoundLines(kEnglish, {"Say Time=0", "Play Chimes=0",
+                                      "Calendar Background=Skins\\Default\\calendar.png",
+                                      "Show Build-in Calendar=3"})));
+            ASSERT_TRUE(run.Start());
+            EXPECT_EQ(run.Clock() != nullptr, c.path != Path::NoClockWindow);
+            EXPECT_EQ(OpenPacks(ledger), std::vector<std::string>{"(ENGLISH.TALK)"});
+            if (c.path == Path::LanguageChanged) {
+                ChooseLanguage(run, kBulgarian);
+                ASSERT_TRUE(harness::WaitCapturesSettled(3, kWaitMs, 1000));
+                EXPECT_EQ(OpenPacks(ledger), std::vector<std::string>{"(BULGARIAN.TALK)"});
+                EXPECT_EQ(PacksOpened(ledger),
+                          (std::vector<std::string>{"ENGLISH.TALK", "BULGARIAN.TALK"}));
+            }
+            run.Stop();
+            EXPECT_EQ(OpenPacks(ledger), std::vector<std::string>{});
+            EXPECT_EQ(ledger.ModulesFreed(), int(ledger.ModulesOpened().size()));
+            EXPECT_TRUE(run.boxes.Seen().empty());
+        }
+        FreeLibrary(module);
+    }
+}
+
 // ---- The talking debugger -------------------------------------------------------------------
 
 // The keys as the plugin reads them: Ctrl held throughout, Shift once the test presses it.
