@@ -641,6 +641,52 @@ TEST_F(Sound, AStopClosesTheTalkingDebuggersBoxAndSavesTheSlot) {
     FreeLibrary(module);
 }
 
+// ---- The stop's time ------------------------------------------------------------------------
+
+// Figures, no limits: the stop with the calendar shown, an alarm ringing, the pack's dialog
+// open and the time being said.
+TEST_F(Sound, StopWithEverythingRunningFigure) {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    if (now.wSecond > 45) {
+        ASSERT_TRUE(PumpUntilSecond(LocalSecond() + 61 - now.wSecond));
+    }
+    GetLocalTime(&now);
+    char minute[8];
+    std::snprintf(minute, sizeof minute, "%02d:%02d", now.wHour, now.wMinute);
+    HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+    ASSERT_NE(module, nullptr);
+    {
+        frametest::ImportLedger ledger(module);
+        harness::PluginRun run(
+            harness::TickwellSection(SoundLines(
+                kEnglish, {"Say Time=0", "Play Chimes=0", "LangCache=0",
+                           "Calendar Background=Skins\\Default\\calendar.png",
+                           "Show Build-in Calendar=3", "AlarmPlaying=1",
+                           std::string("Alarm 4 Time (24H Format)=") + minute, "Message 4="})),
+            {}, {harness::LeaveOpen(), harness::LeaveOpen()});
+        ASSERT_TRUE(run.Start());
+        // The ring's loop sounds.
+        ASSERT_TRUE(harness::PumpUntil([] { return !harness::ListCaptures().empty(); }, kWaitMs));
+        OpenVoiceInfo(run);
+        ASSERT_EQ(run.boxes.WaitFor(1, kWaitMs).size(), 1u);
+        const size_t ring = harness::ListCaptures().size();
+        AskForTheTime(run);
+        ASSERT_TRUE(
+            harness::PumpUntil([&] { return harness::ListCaptures().size() > ring; }, kWaitMs));
+        EXPECT_FALSE(run.Windows("TickwellCal").empty());
+        const auto before = std::chrono::steady_clock::now();
+        run.Stop();
+        std::printf("[ figure ] stop with the calendar shown, a ring, the pack's dialog and a "
+                    "phrase: %lld ms\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - before)
+                                               .count()));
+        EXPECT_EQ(ledger.ThreadsStarted(), ledger.ThreadsClosed());
+    }
+    FreeLibrary(module);
+}
+
 // Figures, no limits: opening each bundled pack as the clock opens it, and listing its names
 // with the clock's own BuildResourceCache over FindResourceA and LoadResource.
 TEST(SoundFigures, PackOpeningAndListing) {
