@@ -51,9 +51,9 @@ TEST(TalkStart, ARequestIsBusyBeforeItsThreadExistsAndNotWhenNoneCouldBeMade) {
         watchedBusy = &flags.talkBusy;
         {
             harness::ImportPatch patch(GetModuleHandleA(nullptr));
-            ASSERT_GT(patch.Hook("kernel32.dll", "CreateThread", &RecordedCreateThread,
-                                 realCreateThread),
-                      0);
+            ASSERT_GT(
+                patch.Hook("kernel32.dll", "CreateThread", &RecordedCreateThread, realCreateThread),
+                0);
             tw::StartTalkTask(thread, slot, job, false);
         }
         EXPECT_EQ(creation.calls, 1);
