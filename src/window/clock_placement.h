@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "config/clock_config.h"
 #include "TorvaneSDK.h"
@@ -40,6 +42,15 @@ WindowPlacement DesktopOrPopupPlacement(std::int32_t zOrder, std::uint32_t layer
 // the host gives it its place.
 WindowPlacement ClockPlacement(const ClockConfig& config, std::uint32_t layeredExStyle,
                                std::uint32_t ghostBit);
+
+// A window whose rectangle does not lie wholly in one monitor's work area
+// (a monitor was removed, the resolution shrank) is shown in the nearest
+// work area: the one it overlaps most, else the closest. It moves by the
+// least amount; one larger than that area keeps its left or top edge on
+// the area's. The answer is the shift, or nothing when the window stays.
+// A clock docked in the taskbar (mode 3) is the host's to place.
+std::optional<HostPoint> ShiftIntoView(std::int32_t zOrder, const HostRect& window,
+                                       const std::vector<HostRect>& workAreas);
 
 DockRequest MakeDockRequest(HostHandle clockWindow, HostHandle taskbarWindow,
                             const ClockConfig& config);

@@ -1,0 +1,157 @@
+// The calendar as the start leaves it: its first frame before any tick on both output paths,
+// where PlaceCalendar puts it and what it writes, and the clock's date tool from its first
+// tick to the stop.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include "calendar_rig.h"
+#include "real_input.h"
+
+namespace caltest {
+namespace {
+
+// The pixels of two reads of one window that differ by more than a text's faint edge.
+int Differing(const harness::ScreenPixels& a, const harness::ScreenPixels& b) {
+    if (a.width != b.width || a.height != b.height)
+        return a.width * a.height + 1;
+    int n = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        n += harness::ColorNear(a.pixels[i], b.pixels[i], 24) ? 0 : 1;
+    return n;
+}
+
+// The calendar's background and glass over the wallpaper, without a single text.
+harness::ScreenPixels EmptyCalendar(int alpha) {
+    harness::SkinPicture background("calendar.png"), glass("calendar-glass.png");
+    harness::ScreenPixels empty;
+    if (!background.Loaded())
+        return empty;
+    empty.width = background.picture.width;
+    empty.height = background.picture.height;
+    for (int y = 0; y < empty.height; ++y) {
+        for (int x = 0; x < empty.width; ++x) {
+            std::uint32_t canvas = background.At(x, y);
+            if (glass.Loaded())
+                canvas = harness::Over(glass.At(x, y), canvas);
+            empty.pixels.push_back(harness::OnBackground(canvas, harness::kWallpaper, alpha));
+        }
+    }
+    return empty;
+}
+
+TEST(CalendarFirstFrame, TodaysMonthIsOnTheScreenBeforeTheFirstTickInEveryShownModeAndPath) {
+    const struct {
+        const char* what;
+        int mode;
+        bool stayVisible;
+        int zOrder;
+        int alpha; // the layered frame's constant alpha ("Calendar Transparency" 0)
+    } cases[] = {
+        {"always shown, layered", 3, false, 1, 253},
+        {"always shown, region", 3, false, 0, 255},
+        {"hover mode held by Stay Visible, layered", 1, true, 2, 253},
+        {"hover mode held by Stay Visible, region", 1, true, 0, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalendarRun run(c.mode, {"Calendar Z-Order=" + std::to_string(c.zOrder),
+                                 std::string("Stay Visible=") + (c.stayVisible ? "1" : "0")});
+        clocktest::ParkCursor();
+        ASSERT_TRUE(run.Start());
+        HWND clock = run.Clock();
+        ASSERT_NE(clock, nullptr);
+        // No tick until this test gives one: what shows now is the start's own frame.
+        KillTimer(clock, clocktest::kTimerTick);
+        HWND calendar = run.Calendar();
+        ASSERT_TRUE(Visible(calendar));
+        EXPECT_EQ((GetWindowLongA(calendar, GWL_EXSTYLE) & WS_EX_LAYERED) != 0, c.zOrder != 0);
+        const harness::ScreenPixels first = SettledPixels(calendar);
+
+        SendMessageA(clock, WM_TIMER, clocktest::kTimerTick, 0);
+        UpdateWindow(calendar);
+        const harness::ScreenPixels ticked = SettledPixels(calendar);
+        EXPECT_GT(Differing(ticked, EmptyCalendar(c.alpha)), 300) << "the tick drew no month";
+        const int changed = Differing(first, ticked);
+        EXPECT_LT(changed, 20) << "the first tick changed " << changed << " pixels";
+        run.Stop();
+    }
+}
+
+// PlaceCalendar moves a hover calendar beside the clock at start and ends with a move of its
+// own, so the corner it chose is written, once; hovering again at the same place writes
+// nothing more. In the taskbar, the corner follows the taskbar's edge.
+TEST(CalendarPlacement, TheCornerPlaceCalendarChoseIsWrittenOnceAndKeptInTheFile) {
+    CalendarRun run(1);
+    ASSERT_TRUE(run.StartBoth());
+    HWND calendar = run.Calendar();
+    ASSERT_NE(calendar, nullptr);
+    const RECT clock = run.ClockRect();
+    harness::SkinPicture background("calendar.png");
+    ASSERT_TRUE(background.Loaded());
+    const int x = clock.right - background.picture.width;
+    const int y = clock.bottom;
+    ASSERT_NE(x, kCalendarX); // it did move
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Calendar XPos", std::to_string(x)}, {"Calendar YPos", std::to_string(y)}};
+    EXPECT_TRUE(
+        harness::PumpUntil([&] { return !CalendarPositionWrites(run.logPath).empty(); }, 5000));
+    EXPECT_EQ(CalendarPositionWrites(run.logPath), expected);
+    const RECT at = run.CalendarRect();
+    EXPECT_EQ(at.left, x);
+    EXPECT_EQ(at.top, y);
+
+    const POINT over = clocktest::Centre(clock);
+    ASSERT_TRUE(harness::MoveCursorTo(over.x, over.y));
+    EXPECT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 5000), 0) << "not shown";
+    harness::PumpFor(300);
+    EXPECT_EQ(CalendarPositionWrites(run.logPath), expected);
+    clocktest::ParkCursor();
+    run.Stop();
+    const auto section = harness::ReadSection(run.configPath, "Tickwell");
+    ASSERT_TRUE(section.has_value());
+    EXPECT_EQ(section->at("Calendar XPos"), std::to_string(x));
+    EXPECT_EQ(section->at("Calendar YPos"), std::to_string(y));
+}
+
+// The clock's date tool: added at the first tick, centred, over the clock's client rectangle
+// less a pixel on every side; gone from the host's tooltip control after the stop.
+TEST(CalendarTooltip, TheDateToolIsCentredOverTheClockLessAPixelAndGoesAtTheStop) {
+    CalendarRun run(3);
+    ASSERT_TRUE(run.StartBoth());
+    HWND tips = shell::TipWindow(run.Shell());
+    ASSERT_NE(tips, nullptr);
+    HWND clock = run.Clock();
+    auto Find = [&](TOOLINFOA& tool) {
+        tool = {};
+        tool.cbSize = TTTOOLINFOA_V2_SIZE;
+        tool.hwnd = clock;
+        tool.uId = 1;
+        return SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+    };
+    TOOLINFOA tool{};
+    ASSERT_TRUE(Find(tool));
+    EXPECT_EQ(tool.uFlags, static_cast<UINT>(TTF_CENTERTIP));
+    RECT client = {};
+    GetClientRect(clock, &client);
+    EXPECT_EQ(tool.rect.left, client.left + 1);
+    EXPECT_EQ(tool.rect.top, client.top + 1);
+    EXPECT_EQ(tool.rect.right, client.right - 1);
+    EXPECT_EQ(tool.rect.bottom, client.bottom - 1);
+    EXPECT_EQ(tool.hinst, GetModuleHandleA("Tickwell.dll"));
+    const LRESULT tools = SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0);
+
+    // Later ticks update the one tool; none is added.
+    for (int i = 0; i < 3; ++i)
+        SendMessageA(clock, WM_TIMER, clocktest::kTimerTick, 0);
+    EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), tools);
+
+    run.Stop();
+    ASSERT_TRUE(IsWindow(tips)) << "the shell's tooltip control outlives the plugin";
+    EXPECT_FALSE(Find(tool));
+    EXPECT_LT(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), tools);
+}
+
+} // namespace
+} // namespace caltest
