@@ -1,10 +1,12 @@
 // The calendar as the start leaves it: its first frame before any tick on both output paths,
-// where PlaceCalendar puts it and what it writes, and the clock's date tool from its first
-// tick to the stop.
+// the default skin's calendar as a person sees it, where PlaceCalendar puts it and what it
+// writes, and the clock's date tool from its first tick to the stop.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "calendar_rig.h"
 #include "real_input.h"
@@ -77,6 +79,89 @@ TEST(CalendarFirstFrame, TodaysMonthIsOnTheScreenBeforeTheFirstTickInEveryShownM
         EXPECT_LT(changed, 20) << "the first tick changed " << changed << " pixels";
         run.Stop();
     }
+}
+
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1; // inclusive
+    void Add(int x, int y) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    bool Empty() const { return right < left; }
+    double CentreX() const { return (left + right) / 2.0; }
+    double CentreY() const { return (top + bottom) / 2.0; }
+};
+
+// The default skin's calendar as the screen shows it: today's lit mark sits around its number,
+// and the last row of days keeps clear of the light rim at the bottom of the days' well.
+TEST(CalendarSkin, TodaysMarkSitsAroundItsNumberAndTheLastRowClearsTheWellsRim) {
+    CalendarRun run(3);
+    ASSERT_TRUE(run.StartBoth());
+    HWND calendar = run.Calendar();
+    ASSERT_TRUE(Visible(calendar));
+    const harness::ScreenPixels seen = SettledPixels(calendar);
+
+    // The mark: its blue pill; the number: the white of "Today Color" on and around it.
+    Box mark, number;
+    for (int y = 0; y < seen.height; ++y) {
+        for (int x = 0; x < seen.width; ++x) {
+            const COLORREF p = seen.At(x, y);
+            if (GetBValue(p) > 180 && GetRValue(p) < 120 && GetBValue(p) - GetRValue(p) > 100)
+                mark.Add(x, y);
+        }
+    }
+    ASSERT_FALSE(mark.Empty()) << "no mark of today";
+    for (int y = std::max(0, mark.top - 6); y <= std::min(seen.height - 1, mark.bottom + 6); ++y) {
+        for (int x = std::max(0, mark.left - 6); x <= std::min(seen.width - 1, mark.right + 6);
+             ++x) {
+            const COLORREF p = seen.At(x, y);
+            if (GetRValue(p) > 215 && GetGValue(p) > 215 && GetBValue(p) > 215)
+                number.Add(x, y);
+        }
+    }
+    ASSERT_FALSE(number.Empty()) << "no number on the mark";
+    EXPECT_NEAR(number.CentreY(), mark.CentreY(), 2.0)
+        << "number rows " << number.top << "-" << number.bottom << ", mark rows " << mark.top << "-"
+        << mark.bottom;
+    EXPECT_NEAR(number.CentreX(), mark.CentreX(), 2.0)
+        << "number columns " << number.left << "-" << number.right << ", mark columns " << mark.left
+        << "-" << mark.right;
+    EXPECT_GE(number.top, mark.top);
+    EXPECT_LE(number.bottom, mark.bottom);
+
+    // The well's rim: the brightest row of the panel's opaque body near its bottom, down a
+    // column of working days.
+    harness::SkinPicture background("calendar.png");
+    ASSERT_TRUE(background.Loaded());
+    const int column = 100;
+    int rim = -1;
+    double brightest = -1;
+    for (int y = seen.height * 2 / 3; y < seen.height; ++y) {
+        const std::uint32_t p = background.At(column, y);
+        const std::uint32_t alpha = p >> 24;
+        if (alpha < 200)
+            continue;
+        const double light = double((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+        if (light / alpha > brightest) {
+            brightest = light / alpha;
+            rim = y;
+        }
+    }
+    ASSERT_GT(rim, 0);
+    // What the texts drew: anything not the empty calendar, in the rows above and on the rim.
+    const harness::ScreenPixels empty = EmptyCalendar(253);
+    int lowest = -1;
+    for (int y = rim - 24; y <= rim + 4 && y < seen.height; ++y) {
+        for (int x = 16; x < seen.width - 16; ++x) {
+            if (!harness::ColorNear(seen.At(x, y), empty.At(x, y), 40))
+                lowest = y;
+        }
+    }
+    ASSERT_GT(lowest, 0) << "no last row of days";
+    EXPECT_LE(lowest, rim - 3) << "the last row reaches row " << lowest << ", the rim is at "
+                               << rim;
 }
 
 // PlaceCalendar moves a hover calendar beside the clock at start and ends with a move of its
