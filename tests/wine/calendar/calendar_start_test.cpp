@@ -166,38 +166,52 @@ TEST(CalendarSkin, TodaysMarkSitsAroundItsNumberAndTheLastRowClearsTheWellsRim) 
 
 // PlaceCalendar moves a hover calendar beside the clock at start and ends with a move of its
 // own, so the corner it chose is written, once; hovering again at the same place writes
-// nothing more. In the taskbar, the corner follows the taskbar's edge.
-TEST(CalendarPlacement, TheCornerPlaceCalendarChoseIsWrittenOnceAndKeptInTheFile) {
-    CalendarRun run(1);
+// nothing more. After the user drags the clock, the next hover moves the calendar after it
+// and writes the new corner.
+TEST(CalendarPlacement, EachCornerPlaceCalendarChoseIsWrittenOnceAndTheLastStaysInTheFile) {
+    CalendarRun run(1, {"Lock Mode=0"});
     ASSERT_TRUE(run.StartBoth());
     HWND calendar = run.Calendar();
     ASSERT_NE(calendar, nullptr);
-    const RECT clock = run.ClockRect();
     harness::SkinPicture background("calendar.png");
     ASSERT_TRUE(background.Loaded());
-    const int x = clock.right - background.picture.width;
-    const int y = clock.bottom;
-    ASSERT_NE(x, kCalendarX); // it did move
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Calendar XPos", std::to_string(x)}, {"Calendar YPos", std::to_string(y)}};
-    EXPECT_TRUE(
-        harness::PumpUntil([&] { return !CalendarPositionWrites(run.logPath).empty(); }, 5000));
-    EXPECT_EQ(CalendarPositionWrites(run.logPath), expected);
-    const RECT at = run.CalendarRect();
-    EXPECT_EQ(at.left, x);
-    EXPECT_EQ(at.top, y);
-
-    const POINT over = clocktest::Centre(clock);
-    ASSERT_TRUE(harness::MoveCursorTo(over.x, over.y));
-    EXPECT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 5000), 0) << "not shown";
-    harness::PumpFor(300);
-    EXPECT_EQ(CalendarPositionWrites(run.logPath), expected);
+    std::vector<std::pair<std::string, std::string>> expected;
+    RECT clock = run.ClockRect();
+    for (bool dragged : {false, true}) {
+        SCOPED_TRACE(dragged ? "after the clock's drag" : "at start");
+        if (dragged) {
+            // The user drags the clock 60 right and 40 down.
+            const POINT from = clocktest::Centre(clock);
+            harness::InputScript drag;
+            drag.MoveTo(from.x, from.y).Press().MoveTo(from.x + 60, from.y + 40, 6).Release();
+            ASSERT_TRUE(clocktest::RunInput(drag));
+            harness::PumpFor(GetDoubleClickTime() + 100);
+            const RECT moved = run.ClockRect();
+            ASSERT_EQ(moved.left, clock.left + 60);
+            clock = moved;
+        }
+        const int x = clock.right - background.picture.width;
+        const int y = clock.bottom;
+        expected.push_back({"Calendar XPos", std::to_string(x)});
+        expected.push_back({"Calendar YPos", std::to_string(y)});
+        // Over the clock: the hover shows the calendar where PlaceCalendar put it.
+        const POINT over = clocktest::Centre(clock);
+        ASSERT_TRUE(harness::MoveCursorTo(over.x, over.y));
+        EXPECT_GE(clocktest::MsUntil([&] { return Visible(calendar); }, 5000), 0) << "not shown";
+        EXPECT_TRUE(harness::PumpUntil(
+            [&] { return CalendarPositionWrites(run.logPath).size() >= expected.size(); }, 5000));
+        harness::PumpFor(300);
+        EXPECT_EQ(CalendarPositionWrites(run.logPath), expected);
+        const RECT at = run.CalendarRect();
+        EXPECT_EQ(at.left, x);
+        EXPECT_EQ(at.top, y);
+    }
     clocktest::ParkCursor();
     run.Stop();
     const auto section = harness::ReadSection(run.configPath, "Tickwell");
     ASSERT_TRUE(section.has_value());
-    EXPECT_EQ(section->at("Calendar XPos"), std::to_string(x));
-    EXPECT_EQ(section->at("Calendar YPos"), std::to_string(y));
+    EXPECT_EQ(section->at("Calendar XPos"), expected[2].second);
+    EXPECT_EQ(section->at("Calendar YPos"), expected[3].second);
 }
 
 // The clock's date tool: added at the first tick, centred, over the clock's client rectangle
