@@ -69,33 +69,36 @@ Wide ShiftInto(Wide from, Wide to, Wide low, Wide high) {
 } // namespace
 
 std::optional<HostPoint> ShiftIntoView(std::int32_t zOrder, const HostRect& w,
-                                       const std::vector<HostRect>& workAreas) {
+                                       const std::vector<MonitorArea>& monitors) {
     if (zOrder == 3)
         return std::nullopt;
-    const HostRect* nearest = nullptr;
+    const MonitorArea* nearest = nullptr;
     Wide bestOverlap = 0, bestGap = 0;
-    for (const HostRect& area : workAreas) {
-        if (area.right <= area.left || area.bottom <= area.top)
+    for (const MonitorArea& m : monitors) {
+        const HostRect& r = m.monitor;
+        if (r.right <= r.left || r.bottom <= r.top || m.work.right <= m.work.left ||
+            m.work.bottom <= m.work.top)
             continue;
-        if (Contains(area, w))
+        if (Contains(r, w))
             return std::nullopt;
-        const Wide overlap = Overlap(w.left, w.right, area.left, area.right) *
-                             Overlap(w.top, w.bottom, area.top, area.bottom);
-        const Wide gx = Gap(w.left, w.right, area.left, area.right);
-        const Wide gy = Gap(w.top, w.bottom, area.top, area.bottom);
+        const Wide overlap =
+            Overlap(w.left, w.right, r.left, r.right) * Overlap(w.top, w.bottom, r.top, r.bottom);
+        const Wide gx = Gap(w.left, w.right, r.left, r.right);
+        const Wide gy = Gap(w.top, w.bottom, r.top, r.bottom);
         const Wide gap = gx * gx + gy * gy;
         const bool better = nearest == nullptr || overlap > bestOverlap ||
                             (overlap == 0 && bestOverlap == 0 && gap < bestGap);
         if (better) {
-            nearest = &area;
+            nearest = &m;
             bestOverlap = overlap;
             bestGap = gap;
         }
     }
     if (nearest == nullptr)
         return std::nullopt;
-    const Wide dx = ShiftInto(w.left, w.right, nearest->left, nearest->right);
-    const Wide dy = ShiftInto(w.top, w.bottom, nearest->top, nearest->bottom);
+    const HostRect& area = nearest->work;
+    const Wide dx = ShiftInto(w.left, w.right, area.left, area.right);
+    const Wide dy = ShiftInto(w.top, w.bottom, area.top, area.bottom);
     return HostPoint{SaturateToInt32(dx), SaturateToInt32(dy)};
 }
 

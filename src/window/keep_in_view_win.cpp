@@ -8,31 +8,32 @@ namespace tw {
 
 namespace {
 
-BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+HostRect Host(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (GetMonitorInfoA(monitor, &info)) {
-        const RECT& r = info.rcWork;
-        reinterpret_cast<std::vector<HostRect>*>(list)->push_back(
-            {r.left, r.top, r.right, r.bottom});
-    }
+    if (GetMonitorInfoA(monitor, &info))
+        reinterpret_cast<std::vector<MonitorArea>*>(list)->push_back(
+            {Host(info.rcMonitor), Host(info.rcWork)});
     return TRUE;
 }
 
 } // namespace
 
-std::vector<HostRect> MonitorWorkAreas() {
-    std::vector<HostRect> areas;
-    EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
-    return areas;
+std::vector<MonitorArea> Monitors() {
+    std::vector<MonitorArea> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
 }
 
 bool MoveIntoView(HWND window, std::int32_t zOrder, std::int32_t& x, std::int32_t& y) {
     RECT r = {};
     if (window == nullptr || !GetWindowRect(window, &r))
         return false;
-    const auto shift =
-        ShiftIntoView(zOrder, {r.left, r.top, r.right, r.bottom}, MonitorWorkAreas());
+    const auto shift = ShiftIntoView(zOrder, Host(r), Monitors());
     if (!shift)
         return false;
     // The shift is the same in the parent's coordinates (desktop mode).

@@ -12,11 +12,12 @@
 #include "frame/plugin_state_win.h"
 #include "render/local_time.h"
 #include "TorvaneSDK.h"
+#include "window/clock_placement.h"
 
 namespace tw {
 
-// The work area of every monitor, as the system has them now.
-std::vector<HostRect> MonitorWorkAreas();
+// Every monitor with its work area, as the system has them now.
+std::vector<MonitorArea> Monitors();
 
 // Moves `window` (of placement mode `zOrder`) into view when it is not;
 // (x, y), its position in memory, follows. True when it moved.
