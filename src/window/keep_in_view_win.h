@@ -1,6 +1,6 @@
-// Keeping the windows where the user can reach them: a stored position off
-// every monitor is shown in the nearest work area, at start and when the
-// displays change. Only the position in memory moves; the stored one stays
+// Keeping the windows where the user can reach them: a stored position not
+// wholly on a monitor is shown in the nearest work area, at start and when
+// the displays change. Only the position in memory moves; the stored one stays
 // until the user drags.
 #pragma once
 
