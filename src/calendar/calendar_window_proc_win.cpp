@@ -10,6 +10,7 @@
 #include "config/setting_writers.h"
 #include "frame/plugin_global_win.h"
 #include "render/clock_frames_win.h"
+#include "window/keep_in_view_win.h"
 #include "window/pointer_rules.h"
 #include "window/pointer_win.h"
 #include "window/timer_ids.h"
@@ -171,6 +172,9 @@ LRESULT CALLBACK CalendarWindowProc(HWND window, UINT message, WPARAM wParam, LP
         case WM_EXITSIZEMOVE: return OnExitSizeMove(state, window);
         case WM_NCHITTEST: return OnHitTest(state, window, wParam, lParam);
         case WM_TIMER: return OnTimer(state, window, wParam);
+        case WM_DISPLAYCHANGE:
+            KeepWindowsInView(state, CurrentLocalTime());
+            return DefWindowProcA(window, message, wParam, lParam);
         default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

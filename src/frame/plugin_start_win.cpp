@@ -34,6 +34,7 @@
 #include "window/clock_placement.h"
 #include "window/clock_tick_rules.h"
 #include "window/clock_window_win.h"
+#include "window/keep_in_view_win.h"
 #include "window/timer_ids.h"
 #include "window/timer_table_win.h"
 #include "window/window_ops_win.h"
@@ -84,6 +85,8 @@ bool StartCalendarWindow(PluginState& s, HINSTANCE instance) {
         return true;
     }
     s.calendarWin.window = calendar;
+    // A place off every monitor is shown in the nearest work area (in memory).
+    MoveIntoView(calendar, c.calendarZOrder, c.calendarXPos, c.calendarYPos);
     // f.
     if (made.constantAlpha)
         SetLayered(calendar, 0, *made.constantAlpha, LWA_ALPHA);
@@ -164,6 +167,9 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
         return;
     HWND clock = s.clockWin.window;
     s.alarmsWin.clock = clock;
+    // A place off every monitor is shown in the nearest work area, before the
+    // first frame goes to ("XPos", "YPos"); the stored place stays.
+    MoveIntoView(clock, s.config.clockZOrder, s.config.xPos, s.config.yPos);
 
     // 11. A popup whose face has no alpha of its own gets a constant alpha.
     if (auto alpha = ConstantAlpha(s.config, s.layering.supported, s.layering.skinHasAlpha))
@@ -217,8 +223,10 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     s.renderWin.borderBrush = CreateSolidBrush(s.config.borderColor);
     s.renderWin.borderPen = CreatePen(PS_SOLID, 1, s.config.borderColor);
 
-    // 21.
+    // 21. The layered calendar's first frame went out before there was a
+    // month to draw: today's month is drawn now.
     ShowTodaysMonth(s.calendar, now, s.config.weekStartAt);
+    RedrawCalendarNow(s);
 
     // 22.
     ShowWindow(clock, SW_SHOW);

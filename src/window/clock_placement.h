@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "config/clock_config.h"
 #include "TorvaneSDK.h"
@@ -40,6 +42,23 @@ WindowPlacement DesktopOrPopupPlacement(std::int32_t zOrder, std::uint32_t layer
 // the host gives it its place.
 WindowPlacement ClockPlacement(const ClockConfig& config, std::uint32_t layeredExStyle,
                                std::uint32_t ghostBit);
+
+// A monitor as the system has it: its whole rectangle, and its work area
+// (without the taskbar and other docked bars).
+struct MonitorArea {
+    HostRect monitor{};
+    HostRect work{};
+};
+
+// A window that does not lie wholly on one monitor (a monitor was removed,
+// the resolution shrank) is shown in the work area of the nearest monitor:
+// the one it overlaps most, else the closest. It moves by the least amount;
+// one larger than that area keeps its left or top edge on the area's. A
+// window wholly on a monitor stays, over its taskbar too: the user put it
+// there. The answer is the shift, or nothing when the window stays. A clock
+// docked in the taskbar (mode 3) is the host's to place.
+std::optional<HostPoint> ShiftIntoView(std::int32_t zOrder, const HostRect& window,
+                                       const std::vector<MonitorArea>& monitors);
 
 DockRequest MakeDockRequest(HostHandle clockWindow, HostHandle taskbarWindow,
                             const ClockConfig& config);

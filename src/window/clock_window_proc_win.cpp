@@ -18,6 +18,7 @@
 #include "window/clock_hit_test.h"
 #include "window/clock_menu_win.h"
 #include "window/clock_tick_rules.h"
+#include "window/keep_in_view_win.h"
 #include "window/plugin_messages.h"
 #include "window/pointer_rules.h"
 #include "window/pointer_win.h"
@@ -296,6 +297,9 @@ LRESULT CALLBACK ClockWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         case WM_MOVING: return OnMoving(state, window, wParam, lParam);
         case WM_ENTERSIZEMOVE: return OnEnterSizeMove(state, window, wParam, lParam);
         case WM_EXITSIZEMOVE: return OnExitSizeMove(state, window);
+        case WM_DISPLAYCHANGE:
+            KeepWindowsInView(state, CurrentLocalTime());
+            return DefWindowProcA(window, message, wParam, lParam);
         case MSG_TRAY_ICON: return OnTrayIcon(state, window, wParam, lParam);
         case MSG_APPBAR: return OnAppBar(state, window, wParam, lParam);
         case MSG_VOICE_LOAD_DONE: return OnVoiceLoadDone(state);

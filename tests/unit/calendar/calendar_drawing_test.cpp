@@ -296,5 +296,54 @@ TEST(DrawCalendar, PaintsTheListWithShadowsOnePixelDeep) {
     EXPECT_EQ(canvas.lines.size(), 2u + 2 + 2 * (31 + 7 + 2));
 }
 
+// Each kind of text in its own font: the rasterizer is handed the font of
+// the kind, by its record, for the shadow and the text alike.
+TEST(DrawCalendar, EachKindOfTextInItsOwnFont) {
+    class FontsSeen : public fakes::BlockTextRasterizer {
+    public:
+        FontsSeen() : BlockTextRasterizer(6, 9) {}
+        void Render(const std::string& text, const HostFont& font, unsigned flags, Pixel* pixels,
+                    int width, int height) override {
+            seen.push_back(text + " " + font.face + " " + std::to_string(font.size));
+            BlockTextRasterizer::Render(text, font, flags, pixels, width, height);
+        }
+        Lines seen;
+    };
+    CalendarRig rig;
+    rig.Load();
+    const struct {
+        HostFont ClockConfig::*font;
+        const char* face;
+        int size;
+    } fonts[] = {{&ClockConfig::daysFont, "DaysFace", 24},
+                 {&ClockConfig::todayFont, "TodayFace", 27},
+                 {&ClockConfig::weekDaysFont, "WeekFace", 21},
+                 {&ClockConfig::monthFont, "MonthFace", 30},
+                 {&ClockConfig::yearFont, "YearFace", 33}};
+    for (const auto& f : fonts) {
+        HostFont& font = (*rig.config).*f.font;
+        std::snprintf(font.face, sizeof font.face, "%s", f.face);
+        font.size = f.size;
+    }
+    fakes::RecordingCanvas canvas;
+    FontsSeen text;
+    DrawCalendar(canvas, text, rig.Scene());
+    auto Twice = [](const std::string& line) { return Lines{line, line}; };
+    const Lines grey = {"25 DaysFace 24"};
+    // 25 December (grey, no shadow), 1 January (a plain day), 6 January (a
+    // weekend day), the 10th (today).
+    EXPECT_EQ(Slice(text.seen, 0, 1), grey);
+    EXPECT_EQ(Slice(text.seen, 7, 2), Twice("1 DaysFace 24"));
+    EXPECT_EQ(Slice(text.seen, 7 + 2 * 5, 2), Twice("6 DaysFace 24"));
+    EXPECT_EQ(Slice(text.seen, 7 + 2 * 9, 2), Twice("10 TodayFace 27"));
+    // The names, the month and the year end the list.
+    const std::size_t n = text.seen.size();
+    ASSERT_GE(n, 18u);
+    EXPECT_EQ(Slice(text.seen, n - 18, 2), Twice("Mo WeekFace 21"));
+    EXPECT_EQ(Slice(text.seen, n - 6, 2), Twice("Su WeekFace 21"));
+    EXPECT_EQ(Slice(text.seen, n - 4, 2), Twice("January MonthFace 30"));
+    EXPECT_EQ(Slice(text.seen, n - 2, 2), Twice("2024 YearFace 33"));
+}
+
 } // namespace
 } // namespace tw

@@ -87,7 +87,8 @@ void ExpectCapturesAre(const Sounds& expected) {
 }
 
 std::vector<std::string> SoundLines(int voiceLanguage, std::vector<std::string> more = {}) {
-    // Off the screen: these tests share the display with the ones that click on it.
+    // Stored off the screen, shown in the corner of the work area: the screen lock keeps the
+    // tests that click on the display away meanwhile.
     std::vector<std::string> lines = {
         harness::kNoCalendar, "Voice Language=" + std::to_string(voiceLanguage),
         "Talked=0",           "PlayedChime=0",
