@@ -13,13 +13,14 @@ namespace tw {
 
 namespace {
 
-// Whatever could be read before a failure; the file is small text.
-std::string ReadWhatCanBeRead(const std::string& path) {
-    std::string bytes;
+// Whatever could be read before a failure; the file is small text. None
+// when the file cannot be opened at all.
+std::optional<std::string> ReadWhatCanBeRead(const std::string& path) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return bytes;
+        return std::nullopt;
+    std::string bytes;
     char chunk[4096];
     DWORD got = 0;
     while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
@@ -62,14 +63,17 @@ DWORD WINAPI ImportAlarmFile(void* param) {
         job.importing->store(true);
         const std::optional<AlarmFileStamp> stamp = StampOf(job.path);
         if (!stamp || AlarmFileDue(job.kept, *stamp)) {
-            const std::string bytes = ReadWhatCanBeRead(job.path);
-            // Consumed once, also when reading failed part-way.
-            const bool deleted = DeleteImported(job.path);
-            if (stamp)
-                NoteAlarmFileImported(job.kept, *stamp, deleted);
-            HostConfigPort config(job.host->configSource);
-            HostMessagePort messages(*job.host);
-            ImportAlarms(*job.book, ParseAlarmFile(bytes), config, messages);
+            // A file that cannot be opened now (another program still writing
+            // it) is left for the next look; nothing was read, nothing is saved.
+            if (const std::optional<std::string> bytes = ReadWhatCanBeRead(job.path)) {
+                // Consumed once, also when reading failed part-way.
+                const bool deleted = DeleteImported(job.path);
+                if (stamp)
+                    NoteAlarmFileImported(job.kept, *stamp, deleted);
+                HostConfigPort config(job.host->configSource);
+                HostMessagePort messages(*job.host);
+                ImportAlarms(*job.book, ParseAlarmFile(*bytes), config, messages);
+            }
         }
     } else {
         ForgetAlarmFile(job.kept);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -267,6 +268,21 @@ int SwitchWrites(const harness::HostFolder& folder, int n) {
         if (line.find(key) != std::string::npos)
             ++count;
     return count;
+}
+
+// The plugin's opening of the import file, refused as while another program writes it.
+std::atomic<int> refusedOpens{0};
+HANDLE(WINAPI* realCreateFileA)
+(LPCSTR, DWORD, DWORD, LPSECURITY_ATTRIBUTES, DWORD, DWORD, HANDLE) = nullptr;
+HANDLE WINAPI RefuseImportFile(LPCSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES sa,
+                               DWORD disposition, DWORD flags, HANDLE model) {
+    const std::string_view path = name != nullptr ? name : "";
+    if (path.ends_with("Alarms.plc")) {
+        ++refusedOpens;
+        SetLastError(ERROR_SHARING_VIOLATION);
+        return INVALID_HANDLE_VALUE;
+    }
+    return realCreateFileA(name, access, share, sa, disposition, flags, model);
 }
 
 // The plugin's cursor moves, recorded and passed on.
@@ -831,6 +847,40 @@ TEST_F(Alarms, AReadOnlyImportFileIsImportedAndDeleted) {
     const std::vector<Stored> stored = StoredAlarms(run.configPath);
     ASSERT_EQ(stored.size(), 10u);
     EXPECT_EQ(stored[3], (Stored{"on", "", "Только чтение"})) << Describe(stored);
+}
+
+// An import file that cannot be opened at the moment (another program still writes it) is left
+// for the next look, and nothing is stored for it; the next start imports it.
+TEST_F(Alarms, AnImportFileThatCannotBeOpenedIsLeftForTheNextLook) {
+    ASSERT_TRUE(harness::WriteTextFile(ImportFile(), "TIME3=7:30\nMESSAGE3=Пишется\n"));
+    harness::HostFolder folder(harness::TickwellSection(AlarmLines(kRussian)));
+    harness::DialogWatcher watcher;
+    {
+        HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+        ASSERT_NE(module, nullptr);
+        {
+            harness::ImportPatch patch(module);
+            ASSERT_GE(patch.Hook("kernel32.dll", "CreateFileA", &RefuseImportFile, realCreateFileA),
+                      1);
+            refusedOpens = 0;
+            harness::PluginShell shell(folder);
+            ASSERT_TRUE(shell.Start());
+            ASSERT_TRUE(harness::PumpUntil([] { return refusedOpens > 0; }, kWaitMs));
+            shell.Stop(); // waits for the import
+        }
+        FreeLibrary(module);
+    }
+    EXPECT_TRUE(Exists(ImportFile())) << "deleted unread";
+    // The load's own save, and none for the file.
+    EXPECT_EQ(SwitchWrites(folder, 3), 1);
+    harness::PluginShell shell(folder);
+    ASSERT_TRUE(shell.Start());
+    ASSERT_TRUE(harness::PumpUntil([] { return !Exists(ImportFile()); }, kWaitMs));
+    shell.Stop();
+    const std::vector<Stored> stored = StoredAlarms(folder.configPath);
+    ASSERT_EQ(stored.size(), 10u);
+    EXPECT_EQ(stored[3], (Stored{"on", "07:30", "Пишется"})) << Describe(stored);
+    EXPECT_TRUE(watcher.Seen().empty());
 }
 
 // The ringing dialog of an alarm with a message and of one without (no voice pack, so its
