@@ -27,8 +27,8 @@ struct AlarmImportJob {
 // Body of the alarm import thread (parameter: its AlarmImportJob). When the
 // file exists: reads it, deletes it (read-only or not) and applies it with
 // SaveAlarms; a file that could not be deleted is passed over until it
-// changes, and one that cannot be opened is left for the next look. Then clears the importing flag and posts MSG_ALARM_IMPORT_DONE
-// to the clock.
+// changes, and one that cannot be opened is left for the next look. Then
+// clears the importing flag and posts MSG_ALARM_IMPORT_DONE to the clock.
 DWORD WINAPI ImportAlarmFile(void* job);
 
 } // namespace tw
