@@ -93,10 +93,17 @@ void SaveAlarms(AlarmList& alarms, ConfigPort& cfg, MessagePort& messages) {
     CarryOutAlarmSave(PrepareAlarmSave(alarms), cfg, messages);
 }
 
-bool FlipAlarm(AlarmList& alarms, int n) {
+AlarmFlip FlipAlarm(AlarmList& alarms, int n) {
     Alarm& a = alarms[n];
     a.enabled = !a.enabled;
-    return a.enabled;
+    AlarmFlip flip;
+    flip.enabled = a.enabled;
+    if (a.enabled && MalformedAlarmTime(a.timeText)) {
+        flip.message = ParseAlarmTime(true, n, a);
+        CopyToAlarmBuffer(a.timeBuffer, a.timeText);
+        flip.timeErased = true;
+    }
+    return flip;
 }
 
 void EmptyAlarm(AlarmList& alarms, int n) {

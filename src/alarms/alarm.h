@@ -75,9 +75,19 @@ void CarryOutAlarmSave(const AlarmSave& save, ConfigPort& cfg, MessagePort& mess
 // Both at once, for the loader (no other thread runs yet).
 void SaveAlarms(AlarmList& alarms, ConfigPort& cfg, MessagePort& messages);
 
-// Flips the switch of alarm n; nothing is parsed again. The answer is the
-// new switch, for the caller to write with WriteBoolSetting.
-bool FlipAlarm(AlarmList& alarms, int n);
+// The menu's switch of one alarm, as it is to be stored and told.
+struct AlarmFlip {
+    bool enabled = false;    // the new switch, for WriteBoolSetting
+    bool timeErased = false; // the time key is to be written empty
+    std::string message;     // the malformed time's message box, or empty
+};
+
+// Flips the switch of alarm n. Switched on, a time kept as typed while the
+// alarm was off is checked as the setup dialog checks it: a malformed one
+// is erased and reported, and the alarm cannot ring (it would otherwise
+// ring at 00:00, its hour and minute never having been read). Nothing else
+// is parsed again.
+AlarmFlip FlipAlarm(AlarmList& alarms, int n);
 
 // Empties both texts of alarm n (its switch stays); SaveAlarms follows.
 void EmptyAlarm(AlarmList& alarms, int n);

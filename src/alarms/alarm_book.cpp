@@ -91,14 +91,20 @@ void SaveAlarms(AlarmBook& book, ConfigPort& cfg, MessagePort& messages) {
     EditAndSave(book, cfg, messages, [](AlarmList&) {});
 }
 
-void ToggleAlarm(AlarmBook& book, int n, ConfigPort& cfg) {
-    std::lock_guard<std::mutex> store(book.storeLock);
-    bool enabled;
+void ToggleAlarm(AlarmBook& book, int n, ConfigPort& cfg, MessagePort& messages) {
+    AlarmFlip flip;
     {
-        std::lock_guard<std::mutex> guard(book.lock);
-        enabled = FlipAlarm(book.board.entries, n);
+        std::lock_guard<std::mutex> store(book.storeLock);
+        {
+            std::lock_guard<std::mutex> guard(book.lock);
+            flip = FlipAlarm(book.board.entries, n);
+        }
+        WriteBoolSetting(cfg, kPluginName, AlarmSwitchKey(n).c_str(), flip.enabled);
+        if (flip.timeErased)
+            WriteTextSetting(cfg, kPluginName, AlarmTimeKey(n).c_str(), "");
     }
-    WriteBoolSetting(cfg, kPluginName, AlarmSwitchKey(n).c_str(), enabled);
+    if (!flip.message.empty())
+        messages.ShowPluginMessage(flip.message.c_str());
 }
 
 void ClearAlarm(AlarmBook& book, int n, ConfigPort& cfg, MessagePort& messages) {

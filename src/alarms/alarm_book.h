@@ -67,8 +67,9 @@ BellChange DropBellIcon(AlarmBook& book);
 // SaveAlarms: prepared under the lock, written in order, messages last.
 void SaveAlarms(AlarmBook& book, ConfigPort& cfg, MessagePort& messages);
 
-// The menu's switch of alarm n, written at once; nothing is parsed again.
-void ToggleAlarm(AlarmBook& book, int n, ConfigPort& cfg);
+// The menu's switch of alarm n, written at once (FlipAlarm): switched on, a
+// malformed time kept while it was off is erased, stored and told.
+void ToggleAlarm(AlarmBook& book, int n, ConfigPort& cfg, MessagePort& messages);
 
 // The menu's delete: both texts of alarm n emptied, then SaveAlarms.
 void ClearAlarm(AlarmBook& book, int n, ConfigPort& cfg, MessagePort& messages);

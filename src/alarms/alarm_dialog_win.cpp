@@ -49,7 +49,10 @@ INT_PTR OnInitDialog(HWND dialog, WPARAM wParam, LPARAM lParam) {
         LoadImageA(job.instance, "BELL", IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR | LR_DEFAULTSIZE));
     SendDlgItemMessageA(dialog, IDC_DIALOG_ICON, STM_SETIMAGE, IMAGE_ICON,
                         reinterpret_cast<LPARAM>(job.bell));
-    SetDlgItemTextA(dialog, IDC_DIALOG_TEXT, job.text.c_str());
+    // The message as typed: an "&" in it is no mnemonic.
+    HWND text = GetDlgItem(dialog, IDC_DIALOG_TEXT);
+    SetWindowLongA(text, GWL_STYLE, GetWindowLongA(text, GWL_STYLE) | SS_NOPREFIX);
+    SetWindowTextA(text, job.text.c_str());
     SetDlgItemTextA(dialog, IDC_DIALOG_OK, "&OK");
     SetFocus(GetDlgItem(dialog, IDC_DIALOG_OK));
     RECT r = {};

@@ -77,4 +77,17 @@ void ApplyAlarmFile(AlarmList& alarms, const AlarmFileChanges& changes) {
     }
 }
 
+bool AlarmFileDue(const KeptAlarmFile& kept, const AlarmFileStamp& stamp) {
+    return !kept.kept || !(kept.stamp == stamp);
+}
+
+void NoteAlarmFileImported(KeptAlarmFile& kept, const AlarmFileStamp& stamp, bool deleted) {
+    kept.kept = !deleted;
+    kept.stamp = stamp;
+}
+
+void ForgetAlarmFile(KeptAlarmFile& kept) {
+    kept.kept = false;
+}
+
 } // namespace tw

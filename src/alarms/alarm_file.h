@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,5 +29,29 @@ AlarmFileChanges ParseAlarmFile(std::string_view bytes);
 
 // Into the entries' switches and buffers; SaveAlarms parses and stores them.
 void ApplyAlarmFile(AlarmList& alarms, const AlarmFileChanges& changes);
+
+// The file's size and last write time, as the system tells them.
+struct AlarmFileStamp {
+    std::uint64_t size = 0;
+    std::uint64_t writeTime = 0;
+    bool operator==(const AlarmFileStamp&) const = default;
+};
+
+// A file that could not be deleted after its import (read-only, or held
+// open by another program): it is known by its stamp, so it is imported
+// once and again only when it has changed, not once a minute.
+struct KeptAlarmFile {
+    bool kept = false;
+    AlarmFileStamp stamp;
+};
+
+// The file with this stamp is to be imported.
+bool AlarmFileDue(const KeptAlarmFile& kept, const AlarmFileStamp& stamp);
+
+// After an import of the file with this stamp.
+void NoteAlarmFileImported(KeptAlarmFile& kept, const AlarmFileStamp& stamp, bool deleted);
+
+// No file: the next one is new.
+void ForgetAlarmFile(KeptAlarmFile& kept);
 
 } // namespace tw

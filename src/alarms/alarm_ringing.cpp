@@ -33,19 +33,21 @@ void StopInto(AlarmBoard& board, RingActions& out) {
 }
 
 // The first part of a check: a ring or a silence that has outlived its
-// minute ends. Answers whether the check is over.
+// minute ends, whatever the alarm's switch and time now say (an import or a
+// setup dialog may have changed them while it rang). Answers whether the
+// check is over.
 bool EndOutlived(AlarmBoard& board, int n, int hour24, int minute, bool voiceLoaded,
                  RingActions& out) {
     Alarm& a = board.entries[n];
-    if (!a.enabled || a.unusable)
-        return true;
     if (!a.ringing && !a.silenced)
         return false;
     if (AtItsMinute(a, hour24, minute))
         return true;
     if (a.ringing) {
-        // Nobody stopped it: with a voice and no message the time is spoken.
-        if (a.messageText.empty() && voiceLoaded) {
+        // Nobody stopped it: with a voice and no message the time is spoken,
+        // unless the alarm has been switched off or emptied meanwhile.
+        const bool canRing = a.enabled && !a.unusable;
+        if (canRing && a.messageText.empty() && voiceLoaded) {
             StopInto(board, out);
             out.speak = true;
             AskForDialog(out, n, "Будильник сработал в " + a.timeText + " !!!");
@@ -96,12 +98,20 @@ RingActions CheckAlarm(AlarmBoard& board, int n, int hour24, int minute, bool vo
 }
 
 RingActions CheckAlarms(AlarmBoard& board, int hour24, int minute, bool voiceLoaded) {
-    RingActions out;
+    RingActions ended;
     for (int n = 0; n < kAlarmCount; ++n)
-        EndOutlived(board, n, hour24, minute, voiceLoaded, out);
+        EndOutlived(board, n, hour24, minute, voiceLoaded, ended);
+    RingActions started;
     for (int n = 0; n < kAlarmCount; ++n)
-        StartIfDue(board, n, hour24, minute, voiceLoaded, out);
-    return out;
+        StartIfDue(board, n, hour24, minute, voiceLoaded, started);
+    if (!started.startSound)
+        return ended;
+    // A ring that starts wins: the ended ring's speech would play over the
+    // new loop and end it (a process plays one sound at a time), and its
+    // dialog would take the place of the new ring's.
+    started.stopSound = ended.stopSound;
+    started.settleBell = started.settleBell || ended.settleBell;
+    return started;
 }
 
 RingActions StopAlarms(AlarmBoard& board) {

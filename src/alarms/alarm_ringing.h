@@ -37,12 +37,15 @@ struct RingActions {
 };
 
 // One check of alarm n at hour24:minute, exactly in the order of a single
-// alarm's rules: the end of its ring stops every ring.
+// alarm's rules: the end of its ring stops every ring. A ring ends with its
+// minute also when its alarm has been switched off, emptied or made a
+// duplicate while it rang.
 RingActions CheckAlarm(AlarmBoard& board, int n, int hour24, int minute, bool voiceLoaded);
 
 // One scheduler tick: the ten checks, every ring that has outlived its
 // minute ended before any alarm starts, so an alarm whose minute has just
-// begun is not silenced by the end of another's ring.
+// begun is not silenced by the end of another's ring. When a ring starts,
+// the ended ones ask for no speech and no dialog.
 RingActions CheckAlarms(AlarmBoard& board, int hour24, int minute, bool voiceLoaded);
 
 // Every ringing alarm stops and is silenced for its minute; the bell goes.

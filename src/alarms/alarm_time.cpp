@@ -28,6 +28,11 @@ std::string FormatAlarmTime(int hour, int minute) {
     return text;
 }
 
+bool MalformedAlarmTime(std::string_view typed) {
+    const std::size_t colon = typed.find(':');
+    return !typed.empty() && (colon == std::string_view::npos || colon == 0);
+}
+
 std::string MalformedTimeMessage(int n, const std::string& typed) {
     std::string text = "Неверное время Будильника " + IntToDecimal(n) + "!!!\r\n\r\n\"" + typed +
                        "\" - неправильное время.\r\n";
@@ -49,13 +54,13 @@ std::string ParseAlarmTime(bool report, int n, Alarm& alarm) {
     }
     std::string message;
     const std::string_view typed = alarm.timeText;
-    const std::size_t colon = typed.find(':');
-    if (colon == std::string_view::npos || colon == 0) {
+    if (MalformedAlarmTime(typed)) {
         if (report) {
             message = MalformedTimeMessage(n, alarm.timeText);
             alarm.timeText.clear();
         }
     } else {
+        const std::size_t colon = typed.find(':');
         const int hour = InRangeOrZero(DigitsToInt(TrimSpaces(typed.substr(0, colon))), 23);
         const int minute = InRangeOrZero(DigitsToInt(TrimSpaces(typed.substr(colon + 1))), 59);
         alarm.hour = static_cast<std::uint8_t>(hour);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "alarms/alarm.h"
 #include "config/message_port.h"
@@ -10,6 +11,10 @@ namespace tw {
 
 // Two-digit hours, a colon and two-digit minutes: 7, 5 gives "07:05".
 std::string FormatAlarmTime(int hour, int minute);
+
+// A typed time that cannot be read: not empty, and without a colon or with
+// the colon first.
+bool MalformedAlarmTime(std::string_view typed);
 
 // The message box text for a malformed time of alarm n, typed as `typed`.
 std::string MalformedTimeMessage(int n, const std::string& typed);

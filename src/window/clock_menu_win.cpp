@@ -164,7 +164,11 @@ void RunClockCommand(PluginState& s, WORD id) {
             return;
         case ClockCommandKind::Calendar: OnCalendarCommand(s); return;
         case ClockCommandKind::SayNow: SayNow(s); return;
-        case ClockCommandKind::AlarmEnable: ToggleAlarm(s.alarmBook, command.index, config); return;
+        case ClockCommandKind::AlarmEnable: {
+            HostMessagePort messages(s.start.host);
+            ToggleAlarm(s.alarmBook, command.index, config, messages);
+            return;
+        }
         case ClockCommandKind::AlarmSetup: OpenAlarmSetup(s, command.index); return;
         case ClockCommandKind::AlarmDelete: {
             HostMessagePort messages(s.start.host);

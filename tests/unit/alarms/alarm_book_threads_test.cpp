@@ -100,7 +100,7 @@ TEST(AlarmBookThreads, AnImportRacesTheMenuAndTheFace) {
         }
     });
     for (int i = 0; i < 200; ++i) {
-        ToggleAlarm(book, i % 10, cfg);
+        ToggleAlarm(book, i % 10, cfg, messages);
         if (i % 50 == 0)
             ClearAlarm(book, 9, cfg, messages);
         (void)AnyAlarmUsable(book);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "alarms/alarm_book.h"
@@ -100,6 +101,43 @@ TEST(ImportAlarms, AppliesTheFileAndStoresTheTenAlarms) {
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(cfg.Get(kPluginName, "Alarm 8 Time (24H Format)"), "");
     EXPECT_EQ(cfg.Writes().size(), 30u);
+}
+
+TEST(AlarmFileDue, AFileThatStaysIsImportedOnceAndAgainWhenItChanges) {
+    const AlarmFileStamp file{40, 1000}, longer{52, 1000}, rewritten{40, 2000};
+    // One minute's look: the file as it is (none: no file), whether it is
+    // imported, and whether the import could delete it.
+    struct Look {
+        std::optional<AlarmFileStamp> seen;
+        bool imported;
+        bool deleted = false;
+    } looks[] = {
+        {file, true, false},
+        {file, false},
+        {file, false},
+        {longer, true, false},
+        {longer, false},
+        {rewritten, true, false},
+        {rewritten, false},
+        {std::nullopt, false},
+        {rewritten, true, true},
+        {rewritten, true, true},
+        {rewritten, true, false},
+        {rewritten, false},
+    };
+    KeptAlarmFile kept;
+    int minute = 0;
+    for (const Look& look : looks) {
+        SCOPED_TRACE(minute++);
+        if (!look.seen) {
+            ForgetAlarmFile(kept);
+            continue;
+        }
+        const bool due = AlarmFileDue(kept, *look.seen);
+        EXPECT_EQ(due, look.imported);
+        if (due)
+            NoteAlarmFileImported(kept, *look.seen, look.deleted);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,10 @@ TEST(CheckAlarms, TwoAlarmsAtOneTimeRingOnce) {
 
 TEST(CheckAlarms, ConsecutiveMinutesEitherWayRound) {
     // Whichever number the earlier alarm has, its end does not silence the
-    // alarm whose minute has just begun.
+    // alarm whose minute has just begun; and the ring that starts wins: the
+    // earlier one's speech would end the new loop, and its dialog would take
+    // the place of the new ring's.
+    const std::string rangAt701 = "Будильник сработал в 07:01 !!!";
     struct Case {
         int at7, at701;
         const char *message7, *message701;
@@ -105,19 +109,82 @@ TEST(CheckAlarms, ConsecutiveMinutesEitherWayRound) {
          "",
          true,
          {"07:00 sound on", "07:00 no speech", "07:00 no chime", "07:00 bell Будильник в 07:00",
-          "07:01 sound off", "07:01 speak", "07:01 sound on", "07:01 dialog 1 " + kRangAt7,
-          "07:01 no speech", "07:01 bell off", "07:01 bell Будильник в 07:01", "07:02 sound off",
-          "07:02 speak", "07:02 bell off"}},
+          "07:01 sound off", "07:01 sound on", "07:01 no speech", "07:01 bell off",
+          "07:01 bell Будильник в 07:01", "07:02 sound off", "07:02 speak",
+          "07:02 dialog 0 " + rangAt701, "07:02 bell off"}},
+        {0,
+         1,
+         "",
+         "",
+         true,
+         {"07:00 sound on", "07:00 no speech", "07:00 no chime", "07:00 bell Будильник в 07:00",
+          "07:01 sound off", "07:01 sound on", "07:01 no speech", "07:01 bell off",
+          "07:01 bell Будильник в 07:01", "07:02 sound off", "07:02 speak",
+          "07:02 dialog 1 " + rangAt701, "07:02 bell off"}},
+        {1,
+         0,
+         "",
+         "B",
+         true,
+         {"07:00 sound on", "07:00 no speech", "07:00 no chime", "07:00 bell Будильник в 07:00",
+          "07:01 sound off", "07:01 sound on", "07:01 dialog 0 07:01\r\rB", "07:01 no speech",
+          "07:01 bell off", "07:02 sound off"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.at7 << " at 07:00, " << c.at701 << " at 07:01");
+        SCOPED_TRACE(::testing::Message() << c.at7 << " at 07:00 \"" << c.message7 << "\", "
+                                          << c.at701 << " at 07:01 \"" << c.message701 << "\"");
         RingRig rig;
         rig.voiceLoaded = c.voice;
         rig.Set(c.at7, "07:00", c.message7);
         rig.Set(c.at701, "07:01", c.message701);
-        rig.Minutes(7, 0, 3);
+        rig.Minutes(7, 0, 1);
+        // The log cannot show the order of the stop and the start; the sound can.
+        EXPECT_TRUE(rig.sound.playing) << "silent through the second alarm's minute";
+        rig.Minutes(7, 2, 3);
         EXPECT_EQ(rig.log, c.log);
         EXPECT_EQ(rig.sound.starts, 2);
+    }
+}
+
+TEST(CheckAlarms, ARingEndsWithItsMinuteWhateverBecameOfItsAlarm) {
+    // Changed in the first second of its ring: by an import, by the setup
+    // dialog's "&OK" or by the menu's delete. The ring still ends with its
+    // minute, without a word or a dialog for an alarm that cannot ring now.
+    using Change = std::function<void(RingRig&)>;
+    const std::string rangAt7 = "07:00 dialog 3 " + kRangAt7;
+    struct Case {
+        const char* name;
+        Change change;
+    } cases[] = {
+        {"switched off by an import",
+         [](RingRig& r) { ImportAlarms(r.book, ParseAlarmFile("ALARM3=0\n"), r.cfg, r.messages); }},
+        {"switched off in the setup dialog",
+         [](RingRig& r) { ApplyAlarmSetup(r.book, 3, false, "07:00", "", r.cfg, r.messages); }},
+        {"emptied", [](RingRig& r) { ClearAlarm(r.book, 3, r.cfg, r.messages); }},
+        {"made a duplicate of a lower one",
+         [](RingRig& r) {
+             ImportAlarms(r.book, ParseAlarmFile("ALARM1=0\nTIME1=7:0\n"), r.cfg, r.messages);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool voice : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (voice ? ", voice" : ", no voice"));
+            RingRig rig;
+            rig.voiceLoaded = voice;
+            rig.Set(3, "07:00");
+            rig.Tick(7, 0);
+            c.change(rig);
+            rig.Minute(7, 0);
+            rig.Minutes(7, 1, 2);
+            Log log = {"07:00 sound on",  "07:00 no speech",
+                       "07:00 no chime",  "07:00 bell Будильник в 07:00",
+                       "07:01 sound off", "07:01 bell off"};
+            if (!voice)
+                log.insert(log.begin() + 1, rangAt7);
+            EXPECT_EQ(rig.log, log);
+            EXPECT_FALSE(AnyAlarmRinging(rig.book));
+            EXPECT_FALSE(rig.sound.playing);
+        }
     }
 }
 
@@ -185,7 +252,7 @@ TEST(CheckAlarms, TheOkButtonStopsSpeaksAndSilencesTheMinute) {
 TEST(CheckAlarms, OnlyEnabledUsableAlarmsRing) {
     RingRig rig;
     rig.Set(0, "07:00", "x");
-    ToggleAlarm(rig.book, 0, rig.cfg);
+    ToggleAlarm(rig.book, 0, rig.cfg, rig.messages);
     rig.Set(1, "", "no time");
     ApplyAlarmSetup(rig.book, 2, true, "0700", "malformed", rig.cfg, rig.messages);
     rig.Minutes(7, 0, 1);
@@ -207,9 +274,10 @@ TEST(CheckAlarms, ARefusedBellIconIsNotAskedForAgain) {
 TEST(CheckAlarms, TheBellTipFitsItsRecord) {
     RingRig rig;
     rig.voiceLoaded = true;
-    ApplyAlarmSetup(rig.book, 0, false, std::string(200, 'x'), "", rig.cfg, rig.messages);
-    ToggleAlarm(rig.book, 0, rig.cfg); // switched on without a new parse: rings at 00:00
-    rig.Minute(0, 0);
+    rig.Set(0, "07:00");
+    // Longer than any time text a parse leaves.
+    AlarmBookLock(rig.book).Entries()[0].timeText = std::string(200, 'x');
+    rig.Minute(7, 0);
     EXPECT_EQ(rig.book.board.bellTip.size(), kBellTipLength);
     EXPECT_TRUE(rig.book.board.bellTip.starts_with("Будильник в xxx"));
 }

@@ -49,7 +49,7 @@ Step Edit(int n, bool on, std::string time, std::string message) {
     return [=](Life& l) { ApplyAlarmSetup(*l.book, n, on, time, message, l.cfg, l.messages); };
 }
 Step Toggle(int n) {
-    return [=](Life& l) { ToggleAlarm(*l.book, n, l.cfg); };
+    return [=](Life& l) { ToggleAlarm(*l.book, n, l.cfg, l.messages); };
 }
 Step Clear(int n) {
     return [=](Life& l) { ClearAlarm(*l.book, n, l.cfg, l.messages); };
@@ -100,7 +100,7 @@ TEST(AlarmSequences, TheStoreHoldsTheTenAlarmsTheUserSet) {
          {Edit(5, true, "1845", "m"), Edit(6, false, "1845", "m"), kRestart},
          {{5, "1||m"}, {6, "0|1845|m"}},
          1},
-        {"a kept malformed time switched on is erased at the next start",
+        {"a kept malformed time switched on is told and erased",
          {Edit(6, false, "1845", "m"), Toggle(6), kRestart, kRestart},
          {{6, "1||m"}},
          1},

@@ -5,6 +5,7 @@
 #include "alarms/alarm_book.h"
 #include "alarms/alarm_time.h"
 #include "config/config_names.h"
+#include "fakes/fake_alarm_sound.h"
 #include "fakes/fake_config.h"
 #include "fakes/fake_messages.h"
 
@@ -113,21 +114,50 @@ TEST(SaveAlarms, ADuplicateIsReleasedWhenTheOtherChanges) {
 
 TEST(ToggleAlarm, FlipsAndWritesOnlyTheSwitch) {
     Store s;
-    s.Type(3, "1845");
+    s.Type(3, "7:30");
     s[3].enabled = false;
     s.Save();
     const std::size_t before = s.cfg.Writes().size();
-    ToggleAlarm(s.book, 3, s.cfg);
+    ToggleAlarm(s.book, 3, s.cfg, s.messages);
     ASSERT_EQ(s.cfg.Writes().size(), before + 1);
     EXPECT_EQ(s.cfg.Writes().back().key, "Play Alarm 3");
     EXPECT_EQ(s.cfg.Writes().back().value, "1");
     EXPECT_TRUE(s[3].enabled);
-    // Nothing is parsed again: the malformed text waits for the next save.
-    EXPECT_EQ(s[3].timeText, "1845");
-    EXPECT_TRUE(s.messages.shown.empty());
-    ToggleAlarm(s.book, 3, s.cfg);
+    EXPECT_EQ(s[3].timeText, "07:30");
+    ToggleAlarm(s.book, 3, s.cfg, s.messages);
     EXPECT_FALSE(s[3].enabled);
     EXPECT_EQ(s.Stored("Play Alarm 3"), "0");
+    EXPECT_EQ(s.cfg.Writes().size(), before + 2);
+    EXPECT_TRUE(s.messages.shown.empty());
+}
+
+TEST(ToggleAlarm, SwitchedOnAKeptMalformedTimeIsToldAndErased) {
+    // Switched off, a malformed time stays as typed (and its hour and
+    // minute 0:0); switched on, it is checked as the setup dialog checks it.
+    Store s;
+    s.Type(3, "1845");
+    s[3].enabled = false;
+    s.Save();
+    EXPECT_EQ(s[3].timeText, "1845");
+    const std::size_t before = s.cfg.Writes().size();
+    ToggleAlarm(s.book, 3, s.cfg, s.messages);
+    ASSERT_EQ(s.cfg.Writes().size(), before + 2);
+    EXPECT_EQ(s.Stored("Play Alarm 3"), "1");
+    EXPECT_EQ(s.Stored("Alarm 3 Time (24H Format)"), "");
+    EXPECT_EQ(s.messages.shown, std::vector<std::string>{MalformedTimeMessage(3, "1845")});
+    EXPECT_TRUE(s[3].enabled);
+    EXPECT_TRUE(s[3].unusable);
+    EXPECT_EQ(s[3].timeText, "");
+    EXPECT_STREQ(s[3].timeBuffer, "");
+    // Nothing rings at midnight, and no alarm is left for the test command.
+    fakes::FakeAlarmSound sound;
+    EXPECT_FALSE(CheckAlarms(s.book, sound, 0, 0, false).startSound);
+    EXPECT_FALSE(AnyAlarmRinging(s.book));
+    EXPECT_FALSE(AnyAlarmUsable(s.book));
+    // Off again, nothing more is said.
+    ToggleAlarm(s.book, 3, s.cfg, s.messages);
+    EXPECT_EQ(s.Stored("Play Alarm 3"), "0");
+    EXPECT_EQ(s.messages.shown.size(), 1u);
 }
 
 TEST(ClearAlarm, EmptiesBothTextsAndKeepsTheSwitch) {

@@ -36,8 +36,12 @@ struct RingRig {
     void Apply(const RingActions& a) {
         if (a.stopSound)
             Note("sound off");
-        if (a.speak)
+        if (a.speak) {
             Note("speak");
+            // The talk task plays its words synchronously, and a process
+            // plays one sound at a time: the loop ends.
+            sound.playing = false;
+        }
         if (a.startSound)
             Note("sound on");
         if (a.showDialog && !dialogOpen) {
@@ -64,11 +68,16 @@ struct RingRig {
         NoteBellIcon(book, change, accepted);
     }
 
+    // One scheduler tick's check.
+    void Tick(int hour, int minute) {
+        now = FormatAlarmTime(hour, minute);
+        Apply(CheckAlarms(book, sound, hour, minute, voiceLoaded));
+    }
+
     // Three ticks in the minute, as a scheduler does sixty.
     void Minute(int hour, int minute) {
-        now = FormatAlarmTime(hour, minute);
         for (int second = 0; second < 3; ++second)
-            Apply(CheckAlarms(book, sound, hour, minute, voiceLoaded));
+            Tick(hour, minute);
     }
 
     void Minutes(int hour, int fromMinute, int toMinute) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@ constexpr int kEnglish = 13;
 constexpr int kRussian = 36; // no Russian pack lies beside this program
 constexpr WPARAM kCmdTestAlarm = 0x0402;
 constexpr WPARAM kCmdAlarmSetup = 0x0416;
+constexpr WPARAM kCmdAlarmEnable = 0x040C;
 constexpr int kSetupEnabled = 1001, kSetupTime = 1003, kSetupMessage = 1006, kSetupOk = 1007,
               kSetupClose = 1008;
 constexpr int kDialogText = 1002, kDialogOk = 1007, kDialogIcon = 1009;
@@ -258,6 +260,31 @@ std::vector<std::string> BellLines(const harness::HostFolder& folder, const char
     return lines;
 }
 
+// How many times the store was told alarm n's switch: once per save of the alarms.
+int SwitchWrites(const harness::HostFolder& folder, int n) {
+    const std::string key = "config write [Tickwell] \"Play Alarm " + std::to_string(n) + "\"";
+    int count = 0;
+    for (const std::string& line : folder.LogLines())
+        if (line.find(key) != std::string::npos)
+            ++count;
+    return count;
+}
+
+// The plugin's opening of the import file, refused as while another program writes it.
+std::atomic<int> refusedOpens{0};
+HANDLE(WINAPI* realCreateFileA)
+(LPCSTR, DWORD, DWORD, LPSECURITY_ATTRIBUTES, DWORD, DWORD, HANDLE) = nullptr;
+HANDLE WINAPI RefuseImportFile(LPCSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES sa,
+                               DWORD disposition, DWORD flags, HANDLE model) {
+    const std::string_view path = name != nullptr ? name : "";
+    if (path.ends_with("Alarms.plc")) {
+        ++refusedOpens;
+        SetLastError(ERROR_SHARING_VIOLATION);
+        return INVALID_HANDLE_VALUE;
+    }
+    return realCreateFileA(name, access, share, sa, disposition, flags, model);
+}
+
 // The plugin's cursor moves, recorded and passed on.
 std::vector<POINT> cursorMoves;
 BOOL(WINAPI* realSetCursorPos)(int, int) = nullptr;
@@ -292,9 +319,14 @@ protected:
         ASSERT_FALSE(harness::SoundDir().empty()) << "run under scripts/wine-run or scripts/test";
         ASSERT_EQ(waveOutGetNumDevs(), 1u);
         harness::ClearCaptures();
+        RemoveImportFile();
+    }
+    void TearDown() override { RemoveImportFile(); }
+    // Also a read-only one.
+    static void RemoveImportFile() {
+        SetFileAttributesA(ImportFile().c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileA(ImportFile().c_str());
     }
-    void TearDown() override { DeleteFileA(ImportFile().c_str()); }
 };
 
 // ---- At a chosen time: at_time.sh puts this process's clock seconds before a minute ---------
@@ -512,6 +544,151 @@ TEST_F(Alarms, AStopWithEverythingRunningIsPromptAndLeavesNoThread) {
     FreeLibrary(module);
 }
 
+// Two alarms without messages at consecutive minutes, with a voice: in the tick that starts the
+// second ring the first one ends unstopped. The ring that starts wins: nothing is said over its
+// loop, which plays through its minute, and the dialog at its end tells of the second alarm.
+TEST_F(Alarms, TheSecondOfTwoAlarmsIsHeardThroughItsMinute) {
+    ONLY_AT_TIME();
+    ASSERT_GE(Now().wSecond, 40) << "at_time.sh did not take";
+    const std::string first = ThisMinute(), second = NextMinute();
+    harness::PluginRun run(harness::TickwellSection(
+        AlarmLines(kEnglish, {"AlarmPlaying=1", "Alarm 0 Time (24H Format)=" + first,
+                              "Alarm 1 Time (24H Format)=" + second})));
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(harness::PumpUntil(SomethingSounds, kWaitMs));
+    WaitMinutePast(first);
+    ASSERT_EQ(ThisMinute(), second);
+    // The second ring's loop: the first sound opened in its minute.
+    const size_t before = harness::ListCaptures().size();
+    ASSERT_TRUE(
+        harness::PumpUntil([&] { return harness::ListCaptures().size() > before; }, kWaitMs));
+    const size_t ring = before;
+    // Late in its minute it still sounds, and nothing else has been played since it began.
+    ASSERT_TRUE(
+        harness::PumpUntil([&] { return Now().wSecond >= 40 || ThisMinute() != second; }, 70000));
+    ASSERT_EQ(ThisMinute(), second) << "too late in the minute to look";
+    const std::vector<harness::Capture> late = harness::ListCaptures();
+    EXPECT_EQ(late.size(), ring + 1) << "something was played over the second ring";
+    const uint64_t lateBytes = late[ring].bytes;
+    EXPECT_TRUE(
+        harness::PumpUntil([&] { return harness::ListCaptures()[ring].bytes > lateBytes; }, 5000))
+        << "the second ring is silent";
+    EXPECT_GE(AlarmRepeats(harness::ListCaptures()[ring]), 2);
+    EXPECT_FALSE(FindRingingDialog(0)) << "a dialog while the second ring waits for its end";
+    ASSERT_EQ(BellLines(run, "add").size(), 2u);
+    EXPECT_NE(BellLines(run, "add")[1].find(Utf8("tip=\"Будильник в " + second + "\"")),
+              std::string::npos);
+
+    // At its end the time is said, and the dialog tells of the second alarm.
+    WaitMinutePast(second);
+    const std::optional<harness::DialogSeen> dialog = FindRingingDialog(kWaitMs);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(ControlText(*dialog, kDialogText), "Будильник сработал в " + second + " !!!");
+    ASSERT_TRUE(harness::WaitCapturesSettled(ring + 3, kWaitMs, 1000));
+    run.Stop();
+    EXPECT_EQ(harness::ReadSwitch(run.configPath, "AlarmPlaying"), false);
+}
+
+// An import that switches the alarm off at second 0 of its minute comes after the tick has
+// started the ring: the ring still ends with its minute, and the stop then stores no ring.
+TEST_F(Alarms, ARingSwitchedOffByAnImportEndsWithItsMinute) {
+    ONLY_AT_TIME();
+    ASSERT_GE(Now().wSecond, 40) << "at_time.sh did not take";
+    HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+    ASSERT_NE(module, nullptr);
+    {
+        frametest::ImportLedger ledger(module);
+        const std::string minute = NextMinute();
+        harness::PluginRun run(harness::TickwellSection(
+            AlarmLines(kEnglish, {"Alarm 0 Time (24H Format)=" + minute, "Message 0=Подъём"})));
+        ASSERT_TRUE(run.Start());
+        // The start's own import has found nothing; the file comes for the minute's look.
+        ASSERT_TRUE(harness::PumpUntil([&] { return ledger.ThreadsStarted() >= 2; }, kWaitMs));
+        harness::PumpFor(300);
+        ASSERT_TRUE(harness::WriteTextFile(ImportFile(), "ALARM0=0\n"));
+        WaitMinutePast(ThisMinute());
+        ASSERT_EQ(ThisMinute(), minute);
+        ASSERT_TRUE(harness::PumpUntil(SomethingSounds, kWaitMs));
+        if (!harness::PumpUntil([] { return !Exists(ImportFile()); }, 5000))
+            GTEST_SKIP() << "the tick of second 0 came late: nothing was looked for this minute";
+        ASSERT_TRUE(harness::PumpUntil(
+            [&] { return harness::ReadSwitch(run.configPath, "Play Alarm 0") == false; }, kWaitMs));
+        const size_t ringCapture = harness::ListCaptures().size() - 1;
+
+        WaitMinutePast(minute);
+        uint64_t last = harness::ListCaptures()[ringCapture].bytes;
+        auto quietSince = Clock::now();
+        EXPECT_TRUE(harness::PumpUntil(
+            [&] {
+                const uint64_t now = harness::ListCaptures()[ringCapture].bytes;
+                if (now != last) {
+                    last = now;
+                    quietSince = Clock::now();
+                }
+                return MsSince(quietSince) > 1500;
+            },
+            kWaitMs))
+            << "the ring goes on";
+        EXPECT_EQ(harness::ListCaptures().size(), ringCapture + 1) << "something was said";
+        run.Stop();
+        EXPECT_EQ(harness::ReadSwitch(run.configPath, "AlarmPlaying"), false);
+    }
+    FreeLibrary(module);
+}
+
+// An import file held open by another program without delete sharing cannot be deleted: it is
+// imported once, not again at the next minute's look, and again once it has changed.
+TEST_F(Alarms, AHeldImportFileIsImportedOnceAndAgainWhenItChanges) {
+    ONLY_AT_TIME();
+    ASSERT_GE(Now().wSecond, 40) << "at_time.sh did not take";
+    HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+    ASSERT_NE(module, nullptr);
+    {
+        frametest::ImportLedger ledger(module);
+        // Alarm 3 is on by default: each import of its malformed time shows a message.
+        ASSERT_TRUE(harness::WriteTextFile(ImportFile(), "TIME3=1845\n"));
+        auto hold = [] {
+            return CreateFileA(ImportFile().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        };
+        HANDLE held = hold();
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        harness::PluginRun run(harness::TickwellSection(AlarmLines(kRussian)));
+        ASSERT_TRUE(run.Start());
+        ASSERT_EQ(run.boxes.WaitFor(1, kWaitMs).size(), 1u);
+        EXPECT_TRUE(Exists(ImportFile()));
+        const int saves = SwitchWrites(run, 3);
+
+        // The next minute's look finds the same file and leaves it.
+        // Its thread has ended once the clock has closed as many threads as were started since.
+        const int started = ledger.ThreadsStarted(), closed = ledger.ThreadsClosed();
+        WaitMinutePast(ThisMinute());
+        ASSERT_TRUE(harness::PumpUntil(
+            [&] {
+                const int more = ledger.ThreadsStarted() - started;
+                return more > 0 && ledger.ThreadsClosed() - closed >= more;
+            },
+            kWaitMs));
+        EXPECT_EQ(run.boxes.WaitFor(2, 1000).size(), 1u) << "imported again";
+        EXPECT_EQ(SwitchWrites(run, 3), saves);
+
+        // Changed, it is imported again.
+        CloseHandle(held);
+        ASSERT_TRUE(harness::WriteTextFile(ImportFile(), "TIME3=1845\nMESSAGE3=Снова\n"));
+        held = hold();
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        WaitMinutePast(ThisMinute());
+        EXPECT_EQ(run.boxes.WaitFor(2, kWaitMs).size(), 2u);
+        EXPECT_EQ(SwitchWrites(run, 3), saves + 1);
+        run.Stop();
+        CloseHandle(held);
+        const std::vector<Stored> stored = StoredAlarms(run.configPath);
+        ASSERT_EQ(stored.size(), 10u);
+        EXPECT_EQ(stored[3], (Stored{"on", "", "Снова"})) << Describe(stored);
+    }
+    FreeLibrary(module);
+}
+
 // A width and height in dialog units as pixels, by the dialog's base units (the mapped
 // rectangle 0, 0, 4, 8), as the dialog maps a control's size when it makes it.
 std::pair<int, int> PixelSize(const RECT& base, int width, int height) {
@@ -633,6 +810,178 @@ TEST_F(Alarms, AMalformedTypedTimeIsToldAndEmptied) {
     EXPECT_EQ(run.Config(), config);
     run.Stop();
 }
+
+// An alarm switched off with a malformed time keeps it as typed; switched on from the menu, the
+// time is checked again with the setup dialog's message and erased, so it cannot ring at 00:00,
+// and no usable alarm is left.
+TEST_F(Alarms, AKeptMalformedTimeSwitchedOnIsToldAndErased) {
+    harness::PluginRun run(harness::TickwellSection(
+        AlarmLines(kRussian, {"Play Alarm 2=0", "Alarm 2 Time (24H Format)=1845"})));
+    ASSERT_TRUE(run.Start());
+    harness::PumpFor(300);
+    EXPECT_TRUE(run.boxes.Seen().empty());
+    SendMessageA(run.Clock(), WM_COMMAND, kCmdAlarmEnable + 2, 0);
+    const std::vector<harness::DialogSeen> seen = run.boxes.WaitFor(1, kWaitMs);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].icon, UINT(MB_ICONHAND));
+    ASSERT_FALSE(seen[0].texts.empty());
+    const std::string& text = seen[0].texts.back();
+    EXPECT_NE(text.find("Неверное время Будильника 2!!!"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"1845\" - неправильное время."), std::string::npos) << text;
+    const std::vector<Stored> stored = StoredAlarms(run.configPath);
+    ASSERT_EQ(stored.size(), 10u);
+    EXPECT_EQ(stored[2], (Stored{"on", "", ""})) << Describe(stored);
+    run.Stop();
+}
+
+// A read-only import file is imported and deleted, not imported again every minute.
+TEST_F(Alarms, AReadOnlyImportFileIsImportedAndDeleted) {
+    ASSERT_TRUE(harness::WriteTextFile(ImportFile(), "TIME3=1845\nMESSAGE3=Только чтение\n"));
+    ASSERT_TRUE(SetFileAttributesA(ImportFile().c_str(), FILE_ATTRIBUTE_READONLY));
+    harness::PluginRun run(harness::TickwellSection(AlarmLines(kRussian)));
+    ASSERT_TRUE(run.Start());
+    ASSERT_EQ(run.boxes.WaitFor(1, kWaitMs).size(), 1u);
+    EXPECT_TRUE(harness::PumpUntil([] { return !Exists(ImportFile()); }, kWaitMs))
+        << "the read-only file stays";
+    run.Stop();
+    const std::vector<Stored> stored = StoredAlarms(run.configPath);
+    ASSERT_EQ(stored.size(), 10u);
+    EXPECT_EQ(stored[3], (Stored{"on", "", "Только чтение"})) << Describe(stored);
+}
+
+// An import file that cannot be opened at the moment (another program still writes it) is left
+// for the next look, and nothing is stored for it; the next start imports it.
+TEST_F(Alarms, AnImportFileThatCannotBeOpenedIsLeftForTheNextLook) {
+    ASSERT_TRUE(harness::WriteTextFile(ImportFile(), "TIME3=7:30\nMESSAGE3=Пишется\n"));
+    harness::HostFolder folder(harness::TickwellSection(AlarmLines(kRussian)));
+    harness::DialogWatcher watcher;
+    {
+        HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
+        ASSERT_NE(module, nullptr);
+        {
+            harness::ImportPatch patch(module);
+            ASSERT_GE(patch.Hook("kernel32.dll", "CreateFileA", &RefuseImportFile, realCreateFileA),
+                      1);
+            refusedOpens = 0;
+            harness::PluginShell shell(folder);
+            ASSERT_TRUE(shell.Start());
+            ASSERT_TRUE(harness::PumpUntil([] { return refusedOpens > 0; }, kWaitMs));
+            shell.Stop(); // waits for the import
+        }
+        FreeLibrary(module);
+    }
+    EXPECT_TRUE(Exists(ImportFile())) << "deleted unread";
+    // The load's own save, and none for the file.
+    EXPECT_EQ(SwitchWrites(folder, 3), 1);
+    harness::PluginShell shell(folder);
+    ASSERT_TRUE(shell.Start());
+    ASSERT_TRUE(harness::PumpUntil([] { return !Exists(ImportFile()); }, kWaitMs));
+    shell.Stop();
+    const std::vector<Stored> stored = StoredAlarms(folder.configPath);
+    ASSERT_EQ(stored.size(), 10u);
+    EXPECT_EQ(stored[3], (Stored{"on", "07:30", "Пишется"})) << Describe(stored);
+    EXPECT_TRUE(watcher.Seen().empty());
+}
+
+// The ringing dialog of an alarm with a message and of one without (no voice pack, so its
+// dialog comes at once, with the bell): the template control by control, the message shown as
+// typed, Esc leaving it open, and "&OK" ending it, the ring and the bell.
+class RingingDialog : public Alarms, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RingingDialog, ShowsItsTextAsTypedAndOnlyOkEndsIt) {
+    const std::string message = GetParam();
+    // A restart inside the alarm's minute after a stop while it rang rings at once.
+    if (Now().wSecond >= 50)
+        WaitMinutePast(ThisMinute());
+    const std::string minute = ThisMinute();
+    harness::PluginRun run(harness::TickwellSection(
+        AlarmLines(kRussian, {"AlarmPlaying=1", "Alarm 0 Time (24H Format)=" + minute,
+                              "Message 0=" + message})));
+    ASSERT_TRUE(run.Start());
+    std::optional<harness::DialogSeen> dialog = FindRingingDialog(kWaitMs);
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(ThisMinute(), minute);
+    EXPECT_EQ(ControlText(*dialog, kDialogText), message.empty()
+                                                     ? "Будильник сработал в " + minute + " !!!"
+                                                     : minute + "\r\r" + message);
+    // Shown as typed: an "&" is no mnemonic.
+    EXPECT_NE(dialog->Find(kDialogText)->style & SS_NOPREFIX, 0u);
+    EXPECT_EQ(dialog->caption, "Tickwell");
+    EXPECT_EQ(dialog->style & (WS_POPUP | WS_CAPTION | WS_SYSMENU), DWORD(WS_POPUP | WS_CAPTION));
+
+    // The template's controls: class, styles and place in dialog units (the icon static takes
+    // its icon's size, so only its place is the template's).
+    RECT base{0, 0, 4, 8};
+    MapDialogRect(dialog->hwnd, &base);
+    struct Row {
+        int id;
+        const char* className;
+        DWORD style;
+        RECT units; // x, y, width, height
+        bool sized;
+    } rows[] = {
+        {kDialogOk, "Button", BS_DEFPUSHBUTTON | WS_TABSTOP, {164, 6, 50, 15}, true},
+        {kDialogText, "Static", SS_LEFT | WS_GROUP, {35, 8, 126, 52}, true},
+        {kDialogIcon, "Static", SS_ICON, {5, 5, 18, 20}, false},
+    };
+    ASSERT_EQ(dialog->controls.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const harness::Control& c = dialog->controls[i];
+        SCOPED_TRACE(rows[i].id);
+        EXPECT_EQ(c.id, rows[i].id);
+        EXPECT_EQ(c.className, rows[i].className);
+        const DWORD wanted = rows[i].style | WS_CHILD | WS_VISIBLE;
+        EXPECT_EQ(c.style & wanted, wanted) << std::hex << c.style;
+        if (std::string(rows[i].className) == "Button") {
+            EXPECT_EQ(c.style & BS_TYPEMASK, rows[i].style & BS_TYPEMASK);
+        } else {
+            EXPECT_EQ(c.style & SS_TYPEMASK, rows[i].style & SS_TYPEMASK);
+        }
+        EXPECT_EQ(c.style & WS_GROUP, rows[i].style & WS_GROUP);
+        RECT r{};
+        GetWindowRect(c.hwnd, &r);
+        MapWindowPoints(nullptr, dialog->hwnd, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.left, MulDiv(rows[i].units.left, base.right, 4));
+        EXPECT_EQ(r.top, MulDiv(rows[i].units.top, base.bottom, 8));
+        if (rows[i].sized) {
+            EXPECT_EQ(std::make_pair(int(r.right - r.left), int(r.bottom - r.top)),
+                      PixelSize(base, rows[i].units.right, rows[i].units.bottom));
+        }
+    }
+
+    // Esc, as the keyboard gives it to the focused button, leaves the dialog open: a state set
+    // on the button after it is seen only once the key has been handled.
+    HWND ok = GetDlgItem(dialog->hwnd, kDialogOk);
+    ASSERT_TRUE(PostMessageA(ok, WM_KEYDOWN, VK_ESCAPE, 0x00010001));
+    ASSERT_TRUE(PostMessageA(ok, WM_KEYUP, VK_ESCAPE, 0xC0010001));
+    ASSERT_TRUE(PostMessageA(ok, BM_SETSTATE, TRUE, 0));
+    ASSERT_TRUE(harness::PumpUntil(
+        [&] { return (SendMessageA(ok, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; }, kWaitMs));
+    SendMessageA(ok, BM_SETSTATE, FALSE, 0);
+    EXPECT_TRUE(IsWindowVisible(dialog->hwnd)) << "Esc ended the dialog";
+    EXPECT_TRUE(SomethingSounds());
+
+    // The bell of an alarm without a message, and only of that one.
+    EXPECT_EQ(BellLines(run, "add").size(), message.empty() ? 1u : 0u);
+    ASSERT_TRUE(harness::PressButton(dialog->hwnd, kDialogOk));
+    ASSERT_TRUE(harness::WaitClosed(dialog->hwnd, kWaitMs));
+    if (message.empty()) {
+        ASSERT_TRUE(harness::PumpUntil([&] { return !BellLines(run, "delete").empty(); }, kWaitMs))
+            << "the bell stays";
+        EXPECT_NE(BellLines(run, "delete")[0].find("-> removed"), std::string::npos);
+        RECT cell{};
+        EXPECT_FALSE(shell::TrayIconRect(run.Shell(), run.Clock(), 2, &cell));
+    }
+    EXPECT_TRUE(BellLines(run, "delete").size() == (message.empty() ? 1u : 0u));
+    run.Stop();
+    EXPECT_EQ(harness::ReadSwitch(run.configPath, "AlarmPlaying"), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alarms, RingingDialog, testing::Values("R&D && Co", ""),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param != 0 ? "WithAMessage"
+                                                                 : "WithoutAMessage");
+                         });
 
 // ---- The file after sequences ---------------------------------------------------------------
 
