@@ -24,6 +24,7 @@ int created = 0;
 std::vector<WindowCreation> windows;
 std::vector<ImageLoad> images;
 std::vector<std::pair<HWND, UINT_PTR>> timers;
+std::vector<frametest::TimerStart> timerStarts;
 int threadsStarted = 0, threadsClosed = 0;
 
 std::string Hex(const void* p) {
@@ -194,6 +195,7 @@ UINT_PTR WINAPI HookSetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC ca
         {
             BooksGuard lock;
             timers.emplace_back(window, result);
+            timerStarts.push_back({window, result, period});
             ++created;
             live["timer " + TimerKey(window, result)] = "timer " + TimerKey(window, result);
         }
@@ -271,6 +273,7 @@ ImportLedger::ImportLedger(HMODULE module) : patch_(module) {
         windows.clear();
         images.clear();
         timers.clear();
+        timerStarts.clear();
         threadsStarted = threadsClosed = 0;
     }
     patch_.Hook("gdi32.dll", "CreateSolidBrush", &HookCreateSolidBrush, real.createSolidBrush);
@@ -328,6 +331,11 @@ std::vector<ImageLoad> ImportLedger::Images() const {
 std::vector<std::pair<HWND, UINT_PTR>> ImportLedger::Timers() const {
     BooksGuard lock;
     return timers;
+}
+
+std::vector<TimerStart> ImportLedger::TimerStarts() const {
+    BooksGuard lock;
+    return timerStarts;
 }
 
 int ImportLedger::ThreadsStarted() const {
