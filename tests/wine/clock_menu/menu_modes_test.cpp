@@ -101,10 +101,11 @@ TEST(ClockMenuModes, AfterADismissedMenuAnUnlockedClockIsStillDragged) {
 }
 
 // The default skin's clock, unlocked, with its menu open beside the pointer. With
-// TW_MENU_SCREENSHOT naming a file, the screen is written there as a BMP while the menu shows.
+// TW_MENU_SCREENSHOT naming a file, the screen is written there as a BMP while the menu shows;
+// docs/images/menu-unlocked-clock.png is made from it (docs/user-guide.md says how).
 TEST(ClockMenuModes, TheMenuOfAnUnlockedClockOpensAtThePointer) {
-    harness::PluginRun run(harness::DefaultSkinConfig(
-        {"Clock Z-Order=1", "Lock Mode=0", "XPos=380", "YPos=160", harness::kNoCalendar}));
+    harness::PluginRun run(harness::DefaultSkinConfig(VoiceLines(
+        {"Clock Z-Order=1", "Lock Mode=0", "XPos=380", "YPos=160", harness::kNoCalendar})));
     clocktest::ParkCursor();
     ASSERT_TRUE(run.Start());
     ASSERT_TRUE(harness::PumpUntil([&] { return run.Clock() != nullptr; }, 5000));
