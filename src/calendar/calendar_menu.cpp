@@ -35,15 +35,15 @@ MenuTree BuildCalendarMenu(const CalendarMenuSnapshot& s) {
     return menu;
 }
 
-void BeginCalendarMenu(CalendarWindowState& window, bool& stayVisible) {
-    window.menuOpen = true;
-    window.savedStayVisible = stayVisible;
+void BeginCalendarMenu(MenuState& menus, bool& stayVisible) {
+    menus.open = true;
+    menus.savedStayVisible = stayVisible;
     stayVisible = true;
 }
 
-void EndCalendarMenu(CalendarWindowState& window, bool& stayVisible) {
-    window.menuOpen = false;
-    stayVisible = window.savedStayVisible;
+void EndCalendarMenu(MenuState& menus, bool& stayVisible) {
+    menus.open = false;
+    stayVisible = menus.savedStayVisible;
 }
 
 CalendarAction CalendarCommand(std::uint32_t id, int& displayedMonth, bool& stayVisible) {

@@ -6,6 +6,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/calendar_window_rules.h"
 #include "window/menu_commands.h"
+#include "window/menu_state.h"
 #include "window/menu_tree.h"
 
 namespace tw {
@@ -27,8 +28,9 @@ struct CalendarMenuSnapshot {
 MenuTree BuildCalendarMenu(const CalendarMenuSnapshot& snapshot);
 
 // Around the tracking: the calendar must not hide while the menu is open.
-void BeginCalendarMenu(CalendarWindowState& window, bool& stayVisible);
-void EndCalendarMenu(CalendarWindowState& window, bool& stayVisible);
+// The menu state is the one the clock's menus use.
+void BeginCalendarMenu(MenuState& menus, bool& stayVisible);
+void EndCalendarMenu(MenuState& menus, bool& stayVisible);
 
 enum class CalendarAction {
     WriteStayVisible,   // WriteBoolSetting("Stay Visible") with its new value

@@ -43,15 +43,17 @@ LRESULT OnWheel(PluginState& s, WPARAM wParam) {
 }
 
 LRESULT OnRightButtonUp(PluginState& s, HWND window) {
+    PluginState* run = &s;
     const LocalTime today = CurrentLocalTime();
     CalendarMenuSnapshot snapshot{s.config.showCalendar, s.config.stayVisible, today.month,
                                   s.calendar.displayedMonth, s.calendar.names.months};
     const MenuTree menu = BuildCalendarMenu(snapshot);
-    BeginCalendarMenu(s.calendarWindow, s.config.stayVisible);
+    BeginCalendarMenu(s.menus, s.config.stayVisible);
     POINT cursor = {};
     GetCursorPos(&cursor);
     TrackMenuTree(menu, window, cursor);
-    EndCalendarMenu(s.calendarWindow, s.config.stayVisible);
+    if (SameRunAfterMenu(run, window))
+        EndCalendarMenu(s.menus, s.config.stayVisible);
     return 0;
 }
 
@@ -82,7 +84,7 @@ LRESULT OnCommand(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnHitTest(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
     CalendarHitInput in;
-    in.menuOpen = s.calendarWindow.menuOpen;
+    in.menuOpen = s.menus.open;
     in.hoverTimerRunning = TimerRuns(s.timers, TIMER_CALENDAR_HOVER);
     in.stayVisible = s.config.stayVisible;
     in.lockMode = s.config.calendarLockMode;
@@ -163,8 +165,10 @@ LRESULT CALLBACK CalendarWindowProc(HWND window, UINT message, WPARAM wParam, LP
         case WM_NCLBUTTONDBLCLK:
         case WM_MBUTTONUP:
         case WM_NCMBUTTONUP: return OnBackToToday(state);
+        case WM_NCRBUTTONDOWN: return 0; // the default's loop would take the release
         case WM_RBUTTONUP:
         case WM_NCRBUTTONUP: return OnRightButtonUp(state, window);
+        case WM_CONTEXTMENU: return 0; // the menu opens on the release alone
         case WM_MOUSEWHEEL: return OnWheel(state, wParam);
         case WM_COMMAND: return OnCommand(state, window, wParam, lParam);
         case WM_ENTERSIZEMOVE: return OnEnterSizeMove(state, window, wParam, lParam);

@@ -10,8 +10,6 @@ struct CalendarWindowState {
     bool layered = false;               // calendarLayered
     HostRect rect{};                    // calendarRect
     bool dragging = false;              // calendarDragging: RedrawCalendar draws nothing
-    bool menuOpen = false;              // the context menu is being tracked
-    bool savedStayVisible = false;      // "Stay Visible" before the menu opened
     bool stayVisibleBeforeDrag = false; // "Stay Visible" before the user moved the calendar
     bool ghostSolid = false;            // lock mode 3: the click-through style is off for now
     HostRect hoverRect{};               // calendarHoverRect: where the calendar was

@@ -15,6 +15,13 @@ HINSTANCE PluginInstance();
 void ResetPlugin();
 void EndPlugin();
 
+// The popup menu's own loop runs this thread's messages: a stop may have come
+// in it, and a new start after it in the same storage. True while the run that
+// opened the menu from `window` is still the one under way.
+inline bool SameRunAfterMenu(const PluginState* before, HWND window) {
+    return PluginExists() && &Plugin() == before && IsWindow(window);
+}
+
 inline HWND AsWindow(HostHandle handle) {
     return static_cast<HWND>(handle);
 }

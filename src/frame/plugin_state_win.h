@@ -25,6 +25,7 @@
 #include "sound/voice_pack.h"
 #include "window/clock_window_state.h"
 #include "window/clock_window_win.h"
+#include "window/menu_state.h"
 #include "window/timer_variables.h"
 
 namespace tw {
@@ -37,6 +38,7 @@ struct PluginState {
     Layering layering;
 
     ClockWindowState clock;
+    MenuState menus; // the clock's and the calendar's menus alike
     ClockWindowWin clockWin;
     TimerVariables timers;
 

@@ -53,20 +53,14 @@ ClockMenuSnapshot TakeMenuSnapshot(PluginState& s) {
 // The menu is built while `menuOpen` is set, so the hit test leaves the
 // clock where it is meanwhile.
 HMENU BuildClockMenu(PluginState& s) {
-    s.clock.menuOpen = true;
+    s.menus.open = true;
     return MakePopupMenu(BuildClockMenu(TakeMenuSnapshot(s)));
-}
-
-// The popup's own loop runs messages of this thread: a stop may have come
-// in it. Then the state is gone and only the menu is left to destroy.
-bool SameRunAfterMenu(const PluginState* before, HWND clock) {
-    return PluginExists() && &Plugin() == before && IsWindow(clock);
 }
 
 void DestroyClockMenu(PluginState* before, HWND clock, HMENU menu) {
     DestroyMenu(menu); // and every submenu in it
     if (SameRunAfterMenu(before, clock))
-        before->clock.menuOpen = false;
+        before->menus.open = false;
 }
 
 void SendHostText(const PluginState& s, UINT message, const char* text) {
@@ -107,14 +101,14 @@ void ShowClockMenu(PluginState& s, POINT cursor) {
     PluginState* run = &s;
     HWND clock = s.clockWin.window;
     // The calendar shown by hovering stays while the menu is open.
-    s.clock.savedStayVisible = s.config.stayVisible;
+    s.menus.savedStayVisible = s.config.stayVisible;
     s.config.stayVisible = true;
     HMENU menu = BuildClockMenu(s);
     if (menu != nullptr)
         TrackPopupMenu(menu, 0, cursor.x, cursor.y, 0, clock, nullptr);
     DestroyClockMenu(run, clock, menu);
     if (SameRunAfterMenu(run, clock))
-        s.config.stayVisible = s.clock.savedStayVisible;
+        s.config.stayVisible = s.menus.savedStayVisible;
 }
 
 void ShowTrayMenu(PluginState& s) {
@@ -126,7 +120,7 @@ void ShowTrayMenu(PluginState& s) {
     HMENU menu = BuildClockMenu(s);
     // The command that follows sets "Stay Visible" back to the value saved
     // here; the one a right click saved may be long out of date.
-    s.clock.savedStayVisible = s.config.stayVisible;
+    s.menus.savedStayVisible = s.config.stayVisible;
     SetForeWndFix(taskbar, host.osVersion);
     SetFocus(clock);
     POINT cursor = {};

@@ -63,7 +63,7 @@ LRESULT OnHitTest(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
     in.clockZOrder = s.config.clockZOrder;
     in.clockVisible = s.clock.visible;
     in.shiftHeld = ShiftHeld();
-    in.menuOpen = s.clock.menuOpen;
+    in.menuOpen = s.menus.open;
     const ClockHit hit = DecideClockHit(in);
     if (hit.hideForHover) {
         s.clock.hoverRect = WindowRectOf(window);
@@ -113,7 +113,7 @@ LRESULT OnCancelMode(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) 
 }
 
 LRESULT OnCommand(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
-    s.config.stayVisible = s.clock.savedStayVisible;
+    s.config.stayVisible = s.menus.savedStayVisible;
     RunClockCommand(s, LOWORD(wParam));
     return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
 }
@@ -286,11 +286,14 @@ LRESULT CALLBACK ClockWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
             return 0;
         case WM_NCHITTEST: return OnHitTest(state, window, wParam, lParam);
         case WM_NCLBUTTONDOWN:
-        case WM_LBUTTONDOWN: return OnButtonDown(state, window, message, wParam, lParam);
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: return OnButtonDown(state, window, message, wParam, lParam);
         case WM_NCLBUTTONUP:
         case WM_LBUTTONUP: return OnButtonUp(state, window, message, wParam, lParam);
+        case WM_NCRBUTTONDOWN: return 0; // the default's loop would take the release
         case WM_NCRBUTTONUP:
         case WM_RBUTTONUP: return OnRightButtonUp(state);
+        case WM_CONTEXTMENU: return 0; // the menu opens on the release alone
         case WM_CANCELMODE: return OnCancelMode(state, window, wParam, lParam);
         case WM_COMMAND: return OnCommand(state, window, wParam, lParam);
         case WM_TIMER: return OnTimer(state, window, wParam, lParam);

@@ -12,13 +12,11 @@ struct ClockWindowState {
     bool justStarted = false;
     bool dragging = false; // from the first WM_MOVING of a user move to WM_EXITSIZEMOVE
     HostRect rect{};
-    bool menuOpen = false;         // a context menu of the clock or the calendar is open
-    bool savedStayVisible = false; // "Stay Visible" when a menu was last opened by a right click
-    bool trayMenuOpen = false;     // the tray icon's menu is being tracked
-    HostRect hoverRect{};          // where the clock was when hide-on-hover took it away
-    bool clickPending = false;     // a first click waits for a second
-    bool ghostSolid = false;       // the ghost-locked clock takes the mouse for now
-    char watchedText[262] = {};    // the host's text as last seen by the tick
+    bool trayMenuOpen = false;  // the tray icon's menu is being tracked
+    HostRect hoverRect{};       // where the clock was when hide-on-hover took it away
+    bool clickPending = false;  // a first click waits for a second
+    bool ghostSolid = false;    // the ghost-locked clock takes the mouse for now
+    char watchedText[262] = {}; // the host's text as last seen by the tick
     bool watchedTextChanged = false;
 };
 

@@ -78,13 +78,14 @@ TEST(BuildCalendarMenu, TheCurrentMonthShownIsBothDefaultAndMarked) {
 
 TEST(CalendarMenu, StayVisibleHeldWhileTheMenuIsOpen) {
     for (bool stay : {false, true}) {
-        CalendarWindowState w;
+        MenuState w;
         bool stayVisible = stay;
         BeginCalendarMenu(w, stayVisible);
-        EXPECT_TRUE(w.menuOpen);
+        EXPECT_TRUE(w.open);
+        EXPECT_TRUE(w.savedStayVisible == stay);
         EXPECT_TRUE(stayVisible);
         EndCalendarMenu(w, stayVisible);
-        EXPECT_FALSE(w.menuOpen);
+        EXPECT_FALSE(w.open);
         EXPECT_EQ(stayVisible, stay);
     }
 }

@@ -44,45 +44,58 @@ harness::ScreenPixels PixelsOnceChanged(HWND window, const harness::ScreenPixels
     return now;
 }
 
+// Locked, and unlocked, where the calendar is the system's caption by any point and the clicks
+// arrive as non-client messages.
 TEST(CalendarMonths, AWheelNotchChangesTheMonthAndADoubleOrMiddleClickReturnsToToday) {
-    CalendarRun run(3, {"Calendar Lock Mode=1"});
-    ASSERT_TRUE(run.StartBoth());
-    HWND calendar = run.Calendar();
-    ASSERT_NE(calendar, nullptr);
-    const RECT at = run.CalendarRect();
-    Focus(calendar, at);
-    const harness::ScreenPixels today = SettledPixels(calendar);
-    const POINT p = MarginOf(at);
+    for (int lock : {1, 0}) {
+        SCOPED_TRACE("Calendar Lock Mode " + std::to_string(lock));
+        CalendarRun run(3, {"Calendar Lock Mode=" + std::to_string(lock)});
+        ASSERT_TRUE(run.StartBoth());
+        HWND calendar = run.Calendar();
+        ASSERT_NE(calendar, nullptr);
+        const RECT at = run.CalendarRect();
+        Focus(calendar, at);
+        const harness::ScreenPixels today = SettledPixels(calendar);
+        const POINT p = MarginOf(at);
+        MouseMessages messages(calendar);
 
-    for (const char* back : {"double click", "middle click"}) {
-        SCOPED_TRACE(back);
-        SYSTEMTIME now;
-        GetLocalTime(&now);
-        // No wrap past December or January: step away from the end the month is at.
-        SendWheel(now.wMonth == 12 ? -WHEEL_DELTA : WHEEL_DELTA);
-        const harness::ScreenPixels other = PixelsOnceChanged(calendar, today, 3000);
-        ASSERT_NE(other.pixels, today.pixels) << "the wheel did not change the month";
+        for (const char* back : {"double click", "middle click"}) {
+            SCOPED_TRACE(back);
+            SYSTEMTIME now;
+            GetLocalTime(&now);
+            // No wrap past December or January: step away from the end the month is at.
+            SendWheel(now.wMonth == 12 ? -WHEEL_DELTA : WHEEL_DELTA);
+            const harness::ScreenPixels other = PixelsOnceChanged(calendar, today, 3000);
+            ASSERT_NE(other.pixels, today.pixels) << "the wheel did not change the month";
 
-        if (back == std::string("double click")) {
-            InputScript twice;
-            twice.stepMs = 40;
-            twice.MoveTo(p.x, p.y).Press().Release().Press().Release();
-            ASSERT_TRUE(clocktest::RunInput(twice));
-        } else {
-            // Apart from the clicks before, so the system sees no double click.
+            if (back == std::string("double click")) {
+                InputScript twice;
+                twice.stepMs = 40;
+                twice.MoveTo(p.x, p.y).Press().Release().Press().Release();
+                ASSERT_TRUE(clocktest::RunInput(twice));
+            } else {
+                // Apart from the clicks before, so the system sees no double click.
+                harness::PumpFor(GetDoubleClickTime() + 100);
+                ASSERT_TRUE(harness::MoveCursorTo(p.x, p.y));
+                SendMiddleClick();
+            }
+            harness::ScreenPixels returned = PixelsOnceChanged(calendar, other, 3000);
+            if (returned.pixels == other.pixels && back != std::string("double click")) {
+                // On a busy display a click is now and then lost on its way; back to today is
+                // the same for a second one.
+                SendMiddleClick();
+                returned = PixelsOnceChanged(calendar, other, 3000);
+            }
+            EXPECT_EQ(returned.pixels, today.pixels) << "not back at today's month";
             harness::PumpFor(GetDoubleClickTime() + 100);
-            ASSERT_TRUE(harness::MoveCursorTo(p.x, p.y));
-            SendMiddleClick();
         }
-        harness::ScreenPixels returned = PixelsOnceChanged(calendar, other, 3000);
-        if (returned.pixels == other.pixels && back != std::string("double click")) {
-            // On a busy display a click is now and then lost on its way; back to today is
-            // the same for a second one.
-            SendMiddleClick();
-            returned = PixelsOnceChanged(calendar, other, 3000);
+        if (lock == 0) {
+            EXPECT_TRUE(messages.Seen(WM_NCLBUTTONDBLCLK));
+            EXPECT_TRUE(messages.Seen(WM_NCMBUTTONUP));
+            EXPECT_FALSE(messages.Seen(WM_LBUTTONDBLCLK));
+            EXPECT_FALSE(messages.Seen(WM_MBUTTONUP));
         }
-        EXPECT_EQ(returned.pixels, today.pixels) << "not back at today's month";
-        harness::PumpFor(GetDoubleClickTime() + 100);
+        clocktest::ParkCursor();
     }
 }
 

@@ -80,6 +80,23 @@ private:
 // was shown.
 std::vector<MenuItemSeen> PickFromCalendarMenu(POINT at, UINT pick);
 
+// The mouse messages this thread takes from its queue for `window` while the object lives.
+class MouseMessages {
+public:
+    explicit MouseMessages(HWND window);
+    ~MouseMessages();
+    MouseMessages(const MouseMessages&) = delete;
+    MouseMessages& operator=(const MouseMessages&) = delete;
+    bool Seen(UINT message) const;
+    void Clear();
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+    static inline HWND watched = nullptr;
+    static inline std::vector<UINT> seen;
+    HHOOK hook_ = nullptr;
+};
+
 // The calendar's margin left of the days, where no day is.
 POINT MarginOf(const RECT& calendar);
 

@@ -1,5 +1,7 @@
 #include "calendar_rig.h"
 
+#include <algorithm>
+
 #include "real_input.h"
 
 namespace caltest {
@@ -177,6 +179,38 @@ std::vector<MenuItemSeen> PickFromCalendarMenu(POINT at, UINT pick) {
     // The chosen command comes as a message after the menu has closed.
     harness::PumpFor(300);
     return picker.Items();
+}
+
+MouseMessages::MouseMessages(HWND window) {
+    watched = window;
+    seen.clear();
+    hook_ = SetWindowsHookExA(WH_GETMESSAGE, Hook, nullptr, GetCurrentThreadId());
+}
+
+MouseMessages::~MouseMessages() {
+    if (hook_ != nullptr)
+        UnhookWindowsHookEx(hook_);
+    watched = nullptr;
+}
+
+bool MouseMessages::Seen(UINT message) const {
+    return std::find(seen.begin(), seen.end(), message) != seen.end();
+}
+
+void MouseMessages::Clear() {
+    seen.clear();
+}
+
+LRESULT CALLBACK MouseMessages::Hook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
+        const MSG* message = reinterpret_cast<const MSG*>(lParam);
+        const bool mouse =
+            (message->message >= WM_NCMOUSEMOVE && message->message <= WM_NCXBUTTONDBLCLK) ||
+            (message->message >= WM_MOUSEFIRST && message->message <= WM_MOUSELAST);
+        if (mouse && message->hwnd == watched)
+            seen.push_back(message->message);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 POINT MarginOf(const RECT& r) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "calendar_rig.h"
 #include "ledger_test.h"
 #include "menu_rig.h"
 
@@ -156,40 +157,66 @@ TEST_F(MenuLedgerRun, TheShellsTimedStopWithTheMenuOpenReturnsAndLeavesNothing) 
 }
 
 harness::PluginShell* stopping = nullptr;
+bool startAgain = false;
 
 void CALLBACK StopNow(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
-    if (stopping != nullptr)
-        stopping->Stop();
+    if (stopping == nullptr)
+        return;
+    stopping->Stop();
+    if (startAgain)
+        stopping->Start();
 }
 
-// A host that stops the plugin from a timer while the menu is open: the stop runs inside the
-// menu's loop, ends the menu, and the menu's caller touches nothing of the run that is gone.
+// A host that stops the plugin from a timer while a menu is open, and may start it again at
+// once: the stop runs inside the menu's loop, ends the menu, and the menu's caller touches
+// nothing of the run that is gone, nor of the new one that has taken its place. The calendar
+// shown by hovering and set to stay visible stays in the new run.
 TEST_F(MenuLedgerRun, AStopFromInsideTheMenusLoopEndsItAndLeavesNothing) {
+    enum class Target { Clock, Calendar };
     const struct {
         const char* what;
+        Target target;
         UINT message;
         WPARAM wParam;
         LPARAM lParam;
-    } ways[] = {{"right click", WM_RBUTTONUP, 0, 0},
-                {"tray icon", kMsgTrayIcon, kClockTrayId, WM_RBUTTONDOWN}};
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.what);
-        MenuRun run;
-        HWND clock = run.StartClock();
-        ASSERT_NE(clock, nullptr);
-        MenuWatch watch(8000);
-        stopping = &run;
-        SetTimer(nullptr, 0, 500, StopNow);
-        const DWORD start = GetTickCount();
-        SendMessageA(clock, way.message, way.wParam, way.lParam);
-        const DWORD took = GetTickCount() - start;
-        stopping = nullptr;
-        EXPECT_TRUE(watch.Finish());
-        EXPECT_FALSE(run.Started());
-        EXPECT_LT(took, 6000u) << "the menu ended only after " << took << " ms";
-        EXPECT_FALSE(MenuShown());
-        EXPECT_TRUE(ledger_->Live().empty());
+    } ways[] = {{"right click on the clock", Target::Clock, WM_RBUTTONUP, 0, 0},
+                {"tray icon", Target::Clock, kMsgTrayIcon, kClockTrayId, WM_RBUTTONDOWN},
+                {"right click on the calendar", Target::Calendar, WM_RBUTTONUP, 0, 0}};
+    for (bool again : {false, true}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.what) + (again ? ", started again" : ""));
+            caltest::CalendarRun run(1, VoiceLines({"Stay Visible=1"}));
+            ASSERT_TRUE(run.StartBoth());
+            HWND target = way.target == Target::Clock ? run.Clock() : run.Calendar();
+            ASSERT_NE(target, nullptr);
+            MenuWatch watch(8000);
+            stopping = &run;
+            startAgain = again;
+            SetTimer(nullptr, 0, 500, StopNow);
+            const DWORD start = GetTickCount();
+            SendMessageA(target, way.message, way.wParam, way.lParam);
+            const DWORD took = GetTickCount() - start;
+            stopping = nullptr;
+            EXPECT_TRUE(watch.Finish());
+            EXPECT_EQ(run.Started(), again);
+            EXPECT_LT(took, 6000u) << "the menu ended only after " << took << " ms";
+            EXPECT_FALSE(MenuShown());
+            if (again) {
+                ASSERT_NE(run.Clock(), nullptr);
+                HWND calendar = run.Calendar();
+                ASSERT_NE(calendar, nullptr);
+                clocktest::ParkCursor();
+                harness::PumpFor(1500); // a tick or two with the cursor over neither window
+                EXPECT_TRUE(caltest::Visible(calendar)) << "\"Stay Visible\" lost";
+                // Both windows take the mouse: no menu is open in the new run.
+                const POINT over = clocktest::Centre(run.ClockRect());
+                EXPECT_EQ(SendMessageA(run.Clock(), WM_NCHITTEST, 0, MAKELPARAM(over.x, over.y)),
+                          HTCLIENT);
+                run.Stop();
+            }
+            EXPECT_TRUE(ledger_->Live().empty());
+        }
     }
 }
 

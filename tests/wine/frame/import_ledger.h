@@ -24,6 +24,13 @@ struct WindowCreation {
     HINSTANCE instance = nullptr;
 };
 
+// One SetTimer call that succeeded: the window, the id it answered and the period asked for.
+struct TimerStart {
+    HWND window = nullptr;
+    UINT_PTR id = 0;
+    UINT period = 0;
+};
+
 struct ImageLoad {
     std::string name;
     UINT type = 0;
@@ -48,6 +55,7 @@ public:
     std::vector<ImageLoad> Images() const;
     // SetTimer calls that succeeded: (window, id).
     std::vector<std::pair<HWND, UINT_PTR>> Timers() const;
+    std::vector<TimerStart> TimerStarts() const; // the same calls with their periods
     int ThreadsStarted() const;
     int ThreadsClosed() const;
     // LoadLibraryExA calls that opened a module (its file name, without the folder), in order,

@@ -24,6 +24,7 @@ int created = 0;
 std::vector<WindowCreation> windows;
 std::vector<ImageLoad> images;
 std::vector<std::pair<HWND, UINT_PTR>> timers;
+std::vector<frametest::TimerStart> timerStarts;
 int threadsStarted = 0, threadsClosed = 0;
 std::vector<std::string> modulesOpened; // file names, in order
 int modulesFreed = 0;
@@ -198,6 +199,7 @@ UINT_PTR WINAPI HookSetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC ca
         {
             BooksGuard lock;
             timers.emplace_back(window, result);
+            timerStarts.push_back({window, result, period});
             ++created;
             live["timer " + TimerKey(window, result)] = "timer " + TimerKey(window, result);
         }
@@ -313,6 +315,7 @@ ImportLedger::ImportLedger(HMODULE module) : patch_(module) {
         windows.clear();
         images.clear();
         timers.clear();
+        timerStarts.clear();
         threadsStarted = threadsClosed = 0;
         modulesOpened.clear();
         modulesFreed = 0;
@@ -374,6 +377,11 @@ std::vector<ImageLoad> ImportLedger::Images() const {
 std::vector<std::pair<HWND, UINT_PTR>> ImportLedger::Timers() const {
     BooksGuard lock;
     return timers;
+}
+
+std::vector<TimerStart> ImportLedger::TimerStarts() const {
+    BooksGuard lock;
+    return timerStarts;
 }
 
 int ImportLedger::ThreadsStarted() const {

@@ -56,5 +56,45 @@ TEST(SpeechClicks, ADoubleClickSpeaksAndASecondWhileSpeakingStopsIt) {
     run.Stop();
 }
 
+// Where a press counts (an unlocked clock, and one hidden on hover, which Shift keeps), the second
+// press of a double click comes as the system's double-click message and counts as a press too;
+// where only releases count (locked, the taskbar) the two releases make the double click.
+TEST(SpeechClicks, ADoubleClickSpeaksInEveryLockModeWhereClicksCount) {
+    ASSERT_FALSE(harness::SoundDir().empty()) << "run under scripts/wine-run or scripts/test";
+    const struct {
+        int placement;
+        int lock;
+        bool shift;
+    } cases[] = {{1, 0, false}, {1, 2, true}, {0, 0, false}, {0, 2, true}, {3, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("Clock Z-Order " + std::to_string(c.placement) + ", Lock Mode " +
+                     std::to_string(c.lock) + (c.shift ? " with Shift" : ""));
+        clocktest::ClockRun run(c.placement, c.lock,
+                                {"Voice Language=" + std::to_string(kEnglish), "Talked=0",
+                                 "PlayedChime=0", "Say24H=0", "Play Chimes=0", "Say Time=0"});
+        HWND clock = run.StartClock();
+        ASSERT_NE(clock, nullptr);
+        harness::PumpFor(1500); // the first tick ends the start's quiet
+        const POINT centre = clocktest::Centre(run.ClockRect());
+        if (c.shift) {
+            clocktest::KeyboardToTheShell(run.Shell());
+            harness::InputScript hold;
+            hold.ShiftDown().MoveTo(centre.x, centre.y, 4);
+            ASSERT_TRUE(clocktest::RunInput(hold));
+        }
+        harness::ClearCaptures();
+        ASSERT_TRUE(DoubleClick(centre));
+        EXPECT_TRUE(harness::WaitCapturesSettled(3, kWaitMs, 1000)) << "nothing was said";
+        if (c.shift) {
+            harness::InputScript release;
+            release.ShiftUp();
+            ASSERT_TRUE(clocktest::RunInput(release));
+        }
+        clocktest::ParkCursor();
+        harness::PumpFor(GetDoubleClickTime() + 100);
+        run.Stop();
+    }
+}
+
 } // namespace
 } // namespace speechtest
