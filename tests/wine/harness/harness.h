@@ -80,6 +80,11 @@ DialogSeen ReadDialog(HWND dialog);
 // Visible top-level windows of this process of this class ("" for any), topmost first.
 std::vector<HWND> TopWindows(std::string_view className);
 
+// The popup menu this process shows now (a visible "#32768" window that answers MN_GETHMENU),
+// and in `menu` the menu it shows; null when none. Another program's menu is never taken for
+// ours: its menu handle means nothing in this process.
+HWND ShownMenu(HMENU* menu = nullptr);
+
 // Waits, pumping this thread's messages, for a visible dialog ("#32770") of this process with
 // this caption ("" for any) and reads it. For dialogs that do not block the test: modeless
 // ones, or modal ones run on another thread. Modal ones on this thread need a DialogWatcher.
