@@ -22,8 +22,8 @@ bool CalendarRun::StartBoth() {
     clocktest::ParkCursor();
     if (!Start() || Clock() == nullptr)
         return false;
-    harness::PumpFor(1300); // the first tick: the month and the date tooltip
-    return true;
+    // The first tick: the month and the date tooltip.
+    return harness::PumpTicks(Clock(), 1, 1, 10000);
 }
 
 HWND CalendarRun::Calendar() const {
