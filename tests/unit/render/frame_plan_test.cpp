@@ -221,6 +221,56 @@ TEST(FramePlan, WhatChangedAndWhatTheBaseHolds) {
     EXPECT_TRUE(PlanFrame(cache, c, face).whole);
 }
 
+// A step that keeps its place in the list but covers less, or moves, leaves its old pixels to
+// be drawn over: the plan redraws where it was as well as where it is.
+TEST(FramePlan, AStepThatShrinksOrMovesRedrawsItsOldPlace) {
+    fakes::TestPicture back("back.png", 100, 100), big("big.png", 20, 20),
+        small("small.png", 10, 10);
+    const HostRect face{0, 0, 100, 100};
+    struct At {
+        int x, y;
+    };
+    const struct {
+        const char* what;
+        const HostPicture* before;
+        At from;
+        const HostPicture* after;
+        At to;
+        HostRect covered;
+    } cases[] = {
+        {"shrinks in place", &big.picture, {10, 10}, &small.picture, {10, 10}, {10, 10, 30, 30}},
+        {"moves", &small.picture, {10, 10}, &small.picture, {60, 50}, {10, 10, 70, 60}},
+        {"shrinks and moves", &big.picture, {10, 10}, &small.picture, {50, 60}, {10, 10, 60, 70}},
+    };
+    for (const auto& c : cases) {
+        DisplayList was, now;
+        was.DrawPicture(back.picture, 0, 0);
+        was.DrawPicture(*c.before, c.from.x, c.from.y);
+        now.DrawPicture(back.picture, 0, 0);
+        now.DrawPicture(*c.after, c.to.x, c.to.y);
+        FaceCache cache;
+        FinishFrame(cache, was.ops, PlanFrame(cache, was.ops, face));
+        const FramePlan plan = PlanFrame(cache, now.ops, face);
+        EXPECT_FALSE(plan.whole) << c.what;
+        // Every pixel of the old and the new place lies in one of the rectangles.
+        for (const HostRect& must :
+             {HostRect{c.from.x, c.from.y, c.from.x + c.before->width, c.from.y + c.before->height},
+              HostRect{c.to.x, c.to.y, c.to.x + c.after->width, c.to.y + c.after->height}}) {
+            for (int y = must.top; y < must.bottom; ++y)
+                for (int x = must.left; x < must.right; ++x) {
+                    bool in = false;
+                    for (const HostRect& r : plan.rects)
+                        in = in || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+                    ASSERT_TRUE(in) << c.what << ": (" << x << ", " << y << ") not redrawn";
+                }
+        }
+        EXPECT_EQ(plan.bounds.left, c.covered.left) << c.what;
+        EXPECT_EQ(plan.bounds.top, c.covered.top) << c.what;
+        EXPECT_EQ(plan.bounds.right, c.covered.right) << c.what;
+        EXPECT_EQ(plan.bounds.bottom, c.covered.bottom) << c.what;
+    }
+}
+
 TEST(FramePlan, JoinRects) {
     using Rects = std::vector<HostRect>;
     auto area = [](const Rects& rs) {

@@ -160,6 +160,18 @@ TEST(BuildClockMenu, ItemsForEachState) {
          },
          Lines{"0408 Скрыть Календарь", "0403 Настроить дату и время", "--"} + Chimes(0) +
              AlarmSetupBlock({}) + kTail},
+        {"the calendar always shown: no calendar item, whether it stands or not",
+         [](ClockMenuSnapshot& s) {
+             s.showCalendar = 3;
+             s.calendarVisible = true;
+         },
+         Lines{"0403 Настроить дату и время", "--"} + Chimes(0) + AlarmSetupBlock({}) + kTail},
+        {"the calendar always shown but not standing: still no calendar item",
+         [](ClockMenuSnapshot& s) {
+             s.showCalendar = 3;
+             s.calendarVisible = false;
+         },
+         Lines{"0403 Настроить дату и время", "--"} + Chimes(0) + AlarmSetupBlock({}) + kTail},
         {"a voice with the information of its language closed before: no information item",
          [](ClockMenuSnapshot& s) {
              Voice(s);

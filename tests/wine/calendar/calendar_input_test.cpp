@@ -29,7 +29,7 @@ void Focus(HWND calendar, const RECT& at) {
     if (GetFocus() != calendar) {
         SetForegroundWindow(calendar);
         SetFocus(calendar);
-        harness::PumpFor(100);
+        harness::PumpUntil([&] { return GetFocus() == calendar; }, 3000);
     }
     ASSERT_EQ(GetFocus(), calendar) << "the calendar did not take the keyboard focus";
 }

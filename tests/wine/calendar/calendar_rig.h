@@ -58,7 +58,7 @@ struct MenuItemSeen {
 
 // Waits on a thread of its own for the popup menu this thread is about to track, reads its
 // items, and clicks the item with the id `pick` through the system's input, or presses Esc
-// when no item has it (0 for none).
+// when no item has it (0 for none). Gives up when no menu of this process shows in time.
 class MenuPicker {
 public:
     explicit MenuPicker(UINT pick);
@@ -66,18 +66,20 @@ public:
     MenuPicker(const MenuPicker&) = delete;
     MenuPicker& operator=(const MenuPicker&) = delete;
     bool Done() const { return done_; }
+    bool Shown() const { return shown_; } // once Done: a menu of ours showed and was read
     const std::vector<MenuItemSeen>& Items() const { return items_; } // once Done
 
 private:
     void Run(UINT pick);
     std::vector<MenuItemSeen> items_;
     std::atomic<bool> done_{false};
+    std::atomic<bool> shown_{false};
     std::thread thread_;
 };
 
 // A real right click at `at` opens the calendar's menu and `pick` is chosen in it (0: Esc);
-// the chosen command has been handled on return. The items of the menu, empty when no menu
-// was shown.
+// the chosen command has been handled on return. A click that brought no menu is given again,
+// twice at most. The items of the menu, empty when no menu was shown.
 std::vector<MenuItemSeen> PickFromCalendarMenu(POINT at, UINT pick);
 
 // The mouse messages this thread takes from its queue for `window` while the object lives.

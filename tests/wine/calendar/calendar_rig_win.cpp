@@ -4,6 +4,8 @@
 
 #include "real_input.h"
 
+#include <cstdio>
+
 namespace caltest {
 
 std::string CalendarConfig(int mode, const std::vector<std::string>& more) {
@@ -22,8 +24,8 @@ bool CalendarRun::StartBoth() {
     clocktest::ParkCursor();
     if (!Start() || Clock() == nullptr)
         return false;
-    harness::PumpFor(1300); // the first tick: the month and the date tooltip
-    return true;
+    // The first tick: the month and the date tooltip.
+    return harness::PumpTicks(Clock(), 1, 1, 10000);
 }
 
 HWND CalendarRun::Calendar() const {
@@ -89,6 +91,9 @@ void SendMiddleClick() {
 
 namespace {
 
+// How long a right click has to bring its menu before it counts as lost.
+constexpr DWORD kMenuShowsMs = 5000;
+
 void SendKey(WORD key, bool up) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
@@ -142,17 +147,16 @@ MenuPicker::~MenuPicker() {
 }
 
 void MenuPicker::Run(UINT pick) {
-    for (int i = 0; i < 200; ++i) {
-        Sleep(50);
-        HWND window = FindWindowA("#32768", nullptr);
-        if (window == nullptr || !IsWindowVisible(window))
-            continue;
+    HMENU menu = nullptr;
+    HWND window = nullptr;
+    // Only a menu of this process: a click that went to another program's window may open its
+    // menu, whose handle reads as nothing here.
+    harness::PumpUntil([&] { return (window = harness::ShownMenu(&menu)) != nullptr; },
+                       kMenuShowsMs);
+    if (window != nullptr) {
+        items_ = ReadMenu(menu); // at once, while it surely stands
+        shown_ = !items_.empty();
         Sleep(200); // as a user looks before choosing
-        DWORD_PTR answer = 0;
-        if (!SendMessageTimeoutA(window, MN_GETHMENU, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer))
-            continue;
-        HMENU menu = reinterpret_cast<HMENU>(answer);
-        items_ = ReadMenu(menu);
         int index = -1;
         for (size_t k = 0; k < items_.size(); ++k)
             index = pick != 0 && items_[k].id == pick ? static_cast<int>(k) : index;
@@ -165,20 +169,39 @@ void MenuPicker::Run(UINT pick) {
             SendKey(VK_ESCAPE, false);
             SendKey(VK_ESCAPE, true);
         }
-        break;
     }
     done_ = true;
 }
 
 std::vector<MenuItemSeen> PickFromCalendarMenu(POINT at, UINT pick) {
-    MenuPicker picker(pick);
-    harness::InputScript open;
-    open.MoveTo(at.x, at.y).RightClick();
-    clocktest::RunInput(open);
-    harness::PumpUntil([&] { return picker.Done(); }, 15000);
-    // The chosen command comes as a message after the menu has closed.
-    harness::PumpFor(300);
-    return picker.Items();
+    // On a busy display a click is now and then lost on its way; a second one opens the same
+    // menu.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        MenuPicker picker(pick);
+        harness::InputScript open;
+        open.MoveTo(at.x, at.y).RightClick();
+        clocktest::RunInput(open);
+        harness::PumpUntil([&] { return picker.Done(); }, 15000);
+        if (picker.Shown()) {
+            // This thread has left the menu's loop and handled the command it posted.
+            harness::PumpUntil([] { return harness::ShownMenu() == nullptr; }, 5000);
+            return picker.Items();
+        }
+        // What stood under the click, for the log: a lost click, or another program's window.
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        HWND under = WindowFromPoint(at);
+        char name[64] = {};
+        GetClassNameA(under, name, sizeof name);
+        DWORD process = 0;
+        GetWindowThreadProcessId(under, &process);
+        std::fprintf(stderr,
+                     "no menu of ours after right click %d at (%ld, %ld): cursor at (%ld, %ld), "
+                     "under it \"%s\" of %s\n",
+                     attempt, at.x, at.y, cursor.x, cursor.y, name,
+                     process == GetCurrentProcessId() ? "this process" : "another process");
+    }
+    return {};
 }
 
 MouseMessages::MouseMessages(HWND window) {

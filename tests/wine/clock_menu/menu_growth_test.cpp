@@ -17,11 +17,7 @@ constexpr UINT kMsgTrayIcon = WM_USER + 6;
 
 // What the plugin holds, less the start-up timer, which ends by itself ten seconds in.
 bool MenuShown() {
-    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
-         menu = FindWindowExA(nullptr, menu, "#32768", nullptr))
-        if (IsWindowVisible(menu))
-            return true;
-    return false;
+    return !harness::TopWindows("#32768").empty();
 }
 
 // Watches from a thread of its own whether a menu shows and, should the loop hang on it past

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "harness.h"
 #include "real_input.h"
 
 namespace menutest {
@@ -71,10 +72,9 @@ HMENU MenuOfWindow(HWND window) {
     return reinterpret_cast<HMENU>(menu);
 }
 
-// The visible popup window that shows `menu`, or any visible popup when `menu` is null.
+// The visible popup window of this process that shows `menu`, or any when `menu` is null.
 HWND PopupShowing(HMENU menu) {
-    for (HWND window = FindWindowExA(nullptr, nullptr, "#32768", nullptr); window != nullptr;
-         window = FindWindowExA(nullptr, window, "#32768", nullptr)) {
+    for (HWND window : harness::TopWindows("#32768")) {
         if (IsWindowVisible(window) && MenuOfWindow(window) != nullptr &&
             (menu == nullptr || MenuOfWindow(window) == menu))
             return window;

@@ -62,7 +62,8 @@ TEST(ClockFullScreen, SinksInEveryModeAndOnlyOnTopComesBack) {
         HWND full = FullScreenApplication();
         ASSERT_TRUE(
             harness::PumpUntil([&] { return Logged(run.logPath, "appbar fullscreen on"); }, 3000));
-        harness::PumpFor(100);
+        harness::PumpUntil([&] { return !Topmost(clock) && VisibleBelow(clock, desktop) == 0; },
+                           3000);
         EXPECT_FALSE(Topmost(clock));
         EXPECT_EQ(VisibleBelow(clock, desktop), 0) << "not at the bottom";
 
@@ -70,7 +71,12 @@ TEST(ClockFullScreen, SinksInEveryModeAndOnlyOnTopComesBack) {
         UnregisterClassA("TwFullScreen", GetModuleHandleA(nullptr));
         ASSERT_TRUE(
             harness::PumpUntil([&] { return Logged(run.logPath, "appbar fullscreen off"); }, 3000));
-        harness::PumpFor(100);
+        harness::PumpUntil(
+            [&] {
+                return Topmost(clock) == (mode == 2) &&
+                       (mode == 2 || VisibleBelow(clock, desktop) == 0);
+            },
+            3000);
         EXPECT_EQ(Topmost(clock), mode == 2);
         if (mode != 2) {
             EXPECT_EQ(VisibleBelow(clock, desktop), 0) << "raised though not on top";

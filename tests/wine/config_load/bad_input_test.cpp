@@ -237,7 +237,7 @@ TEST(BadInput, EveryKeyAtItsWorst) {
         EXPECT_EQ(counters.trayIcons, 0);
         EXPECT_EQ(counters.dockRequests, 0);
         // A few ticks draw the face with these values.
-        harness::PumpFor(2500);
+        EXPECT_TRUE(harness::PumpTicks(clock, 1, 2, 10000)) << "the clock does not tick";
         EXPECT_TRUE(IsWindow(clock));
         session.Stop();
         EXPECT_EQ(session.Clock(), nullptr);
@@ -275,7 +275,7 @@ TEST(BadInput, AConfigurationThatIsNotTextReadsAsAFreshOne) {
         // The text look of a configuration without pictures: above all windows.
         EXPECT_NE(GetWindowLongA(clock, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
         EXPECT_EQ(shell::GetCounters(session.Shell()).trayIcons, 1);
-        harness::PumpFor(1200);
+        EXPECT_TRUE(harness::PumpTicks(clock, 1, 1, 10000)) << "the clock does not tick";
         session.Stop();
         EXPECT_EQ(session.Clock(), nullptr);
         ExpectNothingBeyondTheBuffers(folder);

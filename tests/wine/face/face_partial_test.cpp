@@ -233,6 +233,15 @@ TEST(PartialFrames, WithTheTextLineToo) {
                    40);
 }
 
+// Seconds without their leading zero: the line narrows from "59" to "0" and widens from "9" to
+// "10", so a frame that redid only the new line's place would leave the old one's edges behind.
+// The line stands in the face's corner, clear of the digits, whose cells would hide the fault.
+TEST(PartialFrames, ATextLineThatNarrowsAndWidensLeavesNothingBehind) {
+    CompareLayered({"Show Seconds=0", "Show Text Time=1", "User Time Format=s", "Blinking=0",
+                    "TextOffsetX=-60", "TextOffsetY=26"},
+                   42);
+}
+
 TEST(PartialFrames, APaintedFaceKeepsItsBackdropAndRedoesOnlyWhatChanged) {
     harness::HostFolder folder(harness::DefaultSkinConfig(
         {"Clock Z-Order=0", "Show Build-in Calendar=0", "Blinking=1", "Show Seconds=1"}));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "plugin_shell.h"
 
@@ -181,21 +182,32 @@ TEST(TaskbarFace, CentredAcrossTheBarWithItsMargins) {
 
     // The band is 38 high: rows 6 to 43 of the left side piece differ from
     // the bare taskbar skin in the margin, the rows above and below do not.
-    harness::PumpFor(300);
-    harness::ScreenPixels seen = harness::ReadScreen(r);
-    // Any column of the left side and the first digit, against the margin.
-    const int margin = 2;
-    for (int y = 0; y < 50; ++y) {
-        bool differs = false;
-        for (int x = 8 + 10; x < 8 + 10 + 6 + 1 + 22; ++x) {
-            COLORREF a = seen.At(x, y), b = seen.At(margin, y);
-            int distance = std::abs(GetRValue(a) - GetRValue(b)) +
-                           std::abs(GetGValue(a) - GetGValue(b)) +
-                           std::abs(GetBValue(a) - GetBValue(b));
-            differs = differs || distance > 12;
+    // Any column of the left side and the first digit, against the margin: the rows that
+    // differ, once the face is on the screen.
+    auto differingRows = [&] {
+        const harness::ScreenPixels seen = harness::ReadScreen(r);
+        const int margin = 2;
+        std::vector<bool> rows(50);
+        for (int y = 0; y < 50; ++y) {
+            bool differs = false;
+            for (int x = 8 + 10; x < 8 + 10 + 6 + 1 + 22; ++x) {
+                COLORREF a = seen.At(x, y), b = seen.At(margin, y);
+                int distance = std::abs(GetRValue(a) - GetRValue(b)) +
+                               std::abs(GetGValue(a) - GetGValue(b)) +
+                               std::abs(GetBValue(a) - GetBValue(b));
+                differs = differs || distance > 12;
+            }
+            rows[y] = differs;
         }
-        EXPECT_EQ(differs, y >= 6 && y < 44) << "row " << y;
-    }
+        return rows;
+    };
+    std::vector<bool> band(50);
+    for (int y = 0; y < 50; ++y)
+        band[y] = y >= 6 && y < 44;
+    harness::PumpUntil([&] { return differingRows() == band; }, 5000);
+    const std::vector<bool> rows = differingRows();
+    for (int y = 0; y < 50; ++y)
+        EXPECT_EQ(rows[y], band[y]) << "row " << y;
 }
 
 } // namespace

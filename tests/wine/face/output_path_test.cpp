@@ -79,7 +79,8 @@ TEST(OutputPath, EachStartTakesThePathItsPlaceAndSkinGive) {
         ASSERT_TRUE(run.Start()) << c.what;
         HWND clock = run.Clock();
         ASSERT_NE(clock, nullptr) << c.what;
-        PumpFor(200);
+        // Once the first frame is out; a busy machine may take a while.
+        PumpUntil([&] { return WhatTheWindowShows(clock) == c.seen; }, 5000);
         EXPECT_STREQ(Name(WhatTheWindowShows(clock)), Name(c.seen)) << c.what;
     }
 }

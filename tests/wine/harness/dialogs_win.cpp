@@ -239,6 +239,19 @@ std::vector<HWND> TopWindows(std::string_view className) {
     return search.found;
 }
 
+HWND ShownMenu(HMENU* menu) {
+    for (HWND window : TopWindows("#32768")) {
+        DWORD_PTR answer = 0;
+        if (SendMessageTimeoutA(window, MN_GETHMENU, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer) &&
+            answer != 0) {
+            if (menu != nullptr)
+                *menu = reinterpret_cast<HMENU>(answer);
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<DialogSeen> FindDialog(DWORD timeoutMs, std::string_view caption) {
     HWND found = nullptr;
     PumpUntil(

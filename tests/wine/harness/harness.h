@@ -29,6 +29,30 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
 // Pumps this thread's messages for ms milliseconds.
 void PumpFor(DWORD ms);
 
+// Counts the WM_TIMER messages of one timer of a window as this thread takes them from its
+// queue, so a test waits for ticks that ran rather than for the time they take:
+//
+//     harness::TimerCount ticks(run.Clock(), 1);
+//     ASSERT_TRUE(harness::PumpUntil([&] { return ticks.Count() >= 2; }, 5000));
+class TimerCount {
+public:
+    TimerCount(HWND window, UINT_PTR id);
+    ~TimerCount();
+    TimerCount(const TimerCount&) = delete;
+    TimerCount& operator=(const TimerCount&) = delete;
+    int Count() const { return count_; }
+
+private:
+    static LRESULT CALLBACK OnMessage(int code, WPARAM removed, LPARAM message);
+    HWND window_;
+    UINT_PTR id_;
+    int count_ = 0;
+    TimerCount* outer_ = nullptr; // the one made before on this thread, still counting
+};
+
+// Pumps until `count` more ticks of that timer have run; false after timeoutMs.
+bool PumpTicks(HWND window, UINT_PTR id, int count, DWORD timeoutMs);
+
 // ---- Dialogs and message boxes --------------------------------------------------------------
 
 // One child window of a dialog as the user would see it.
@@ -79,6 +103,11 @@ DialogSeen ReadDialog(HWND dialog);
 
 // Visible top-level windows of this process of this class ("" for any), topmost first.
 std::vector<HWND> TopWindows(std::string_view className);
+
+// The popup menu this process shows now (a visible "#32768" window that answers MN_GETHMENU),
+// and in `menu` the menu it shows; null when none. Another program's menu is never taken for
+// ours: its menu handle means nothing in this process.
+HWND ShownMenu(HMENU* menu = nullptr);
 
 // Waits, pumping this thread's messages, for a visible dialog ("#32770") of this process with
 // this caption ("" for any) and reads it. For dialogs that do not block the test: modeless

@@ -46,4 +46,41 @@ TEST(PumpUntil, LeavesWmQuitForTheCallersLoop) {
     EXPECT_EQ(msg.wParam, 7u);
 }
 
+// Two timers of one window, 20 and 45 ms: each counter sees only its own, nested ones too, and
+// a tick counted has been handled.
+int g_handled = 0;
+
+LRESULT CALLBACK CountHandled(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER && wParam == 1)
+        ++g_handled;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(TimerCount, CountsTheTicksOfOneTimerOfOneWindowAsTheyAreHandled) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = CountHandled;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "TimerCountTest";
+    RegisterClassA(&wc);
+    HWND window = CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  wc.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    g_handled = 0;
+    SetTimer(window, 1, 20, nullptr);
+    SetTimer(window, 2, 45, nullptr);
+    {
+        harness::TimerCount fast(window, 1);
+        harness::TimerCount slow(window, 2);
+        harness::TimerCount none(window, 3);
+        EXPECT_TRUE(harness::PumpUntil([&] { return slow.Count() >= 3; }, 5000));
+        EXPECT_GT(fast.Count(), slow.Count());
+        EXPECT_EQ(none.Count(), 0);
+        EXPECT_EQ(g_handled, fast.Count());
+    }
+    EXPECT_TRUE(harness::PumpTicks(window, 1, 4, 5000));
+    EXPECT_FALSE(harness::PumpTicks(window, 3, 1, 100));
+    DestroyWindow(window);
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
+
 } // namespace

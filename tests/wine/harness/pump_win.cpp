@@ -49,4 +49,41 @@ void PumpFor(DWORD ms) {
     PumpUntil([] { return false; }, ms);
 }
 
+namespace {
+
+// The newest counter of this thread (each links to the one before) and the thread's one hook.
+thread_local TimerCount* t_counting = nullptr;
+thread_local HHOOK t_hook = nullptr;
+
+} // namespace
+
+TimerCount::TimerCount(HWND window, UINT_PTR id) : window_(window), id_(id), outer_(t_counting) {
+    t_counting = this;
+    if (t_hook == nullptr)
+        t_hook = SetWindowsHookExA(WH_GETMESSAGE, OnMessage, nullptr, GetCurrentThreadId());
+}
+
+TimerCount::~TimerCount() {
+    t_counting = outer_;
+    if (t_counting == nullptr && t_hook != nullptr) {
+        UnhookWindowsHookEx(t_hook);
+        t_hook = nullptr;
+    }
+}
+
+LRESULT CALLBACK TimerCount::OnMessage(int code, WPARAM removed, LPARAM message) {
+    const MSG* m = reinterpret_cast<const MSG*>(message);
+    if (code == HC_ACTION && removed == PM_REMOVE && m->message == WM_TIMER) {
+        for (TimerCount* c = t_counting; c != nullptr; c = c->outer_)
+            if (c->window_ == m->hwnd && c->id_ == m->wParam)
+                ++c->count_;
+    }
+    return CallNextHookEx(nullptr, code, removed, message);
+}
+
+bool PumpTicks(HWND window, UINT_PTR id, int count, DWORD timeoutMs) {
+    TimerCount ticks(window, id);
+    return PumpUntil([&] { return ticks.Count() >= count; }, timeoutMs);
+}
+
 } // namespace harness

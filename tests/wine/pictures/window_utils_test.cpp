@@ -99,15 +99,15 @@ TEST_F(Windows, SetForeWndFixBringsTheWindowToTheFront) {
     HWND mine = Popup(300);
     HWND other = Popup(400);
     const tw::HostOsVersion os = {20, 5, 1, 2600, 2};
+    auto inFront = [](HWND window) {
+        return harness::PumpUntil([&] { return GetForegroundWindow() == window; }, 3000);
+    };
     SetForegroundWindow(other);
-    harness::PumpFor(50);
-    ASSERT_EQ(GetForegroundWindow(), other);
+    ASSERT_TRUE(inFront(other));
     SetForeWndFix(mine, &os);
-    harness::PumpFor(50);
-    EXPECT_EQ(GetForegroundWindow(), mine);
+    EXPECT_TRUE(inFront(mine));
     SetForeWndFix(other, nullptr);
-    harness::PumpFor(50);
-    EXPECT_EQ(GetForegroundWindow(), other);
+    EXPECT_TRUE(inFront(other));
     SetForeWndFix(nullptr, &os); // no window: the thread's active one, no crash
 }
 

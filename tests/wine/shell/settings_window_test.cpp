@@ -427,11 +427,7 @@ TEST_F(SettingsWindow, TheShellsMenuOpensIt) {
     ASSERT_EQ(shell::SettingsWindow(shell_), nullptr);
     // The desktop's menu, its first item chosen with the keys, as a user would.
     std::thread keys([] {
-        HWND menu = nullptr;
-        for (int i = 0; i < 200 && menu == nullptr; ++i) {
-            Sleep(20);
-            menu = FindWindowA("#32768", nullptr);
-        }
+        harness::PumpUntil([] { return harness::ShownMenu() != nullptr; }, 5000);
         Sleep(200);
         for (WORD key : {WORD{VK_DOWN}, WORD{VK_RETURN}}) {
             INPUT input[2] = {};

@@ -85,7 +85,15 @@ TEST(ShellWindows, DesktopCoversTheScreenUnderEveryWindow) {
     HWND other = CreateWindowExA(WS_EX_TOOLWINDOW, "Static", "", WS_POPUP | WS_VISIBLE, 10, 10, 50,
                                  50, nullptr, nullptr, nullptr, nullptr);
     SetWindowPos(desktop, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    harness::PumpFor(50);
+    harness::PumpUntil(
+        [&] {
+            for (HWND below = GetWindow(desktop, GW_HWNDNEXT); below != nullptr;
+                 below = GetWindow(below, GW_HWNDNEXT))
+                if (IsWindowVisible(below))
+                    return false;
+            return true;
+        },
+        3000);
     for (HWND below = GetWindow(desktop, GW_HWNDNEXT); below != nullptr;
          below = GetWindow(below, GW_HWNDNEXT)) {
         EXPECT_FALSE(IsWindowVisible(below)) << "a visible window below the desktop";

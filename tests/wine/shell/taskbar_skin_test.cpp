@@ -44,6 +44,52 @@ bool Bright(COLORREF c) {
     return GetRValue(c) > 170 && GetGValue(c) > 190 && GetBValue(c) > 200;
 }
 
+// What one run of the program left: its log's placement of the clock and what the
+// screenshot shows in and beside the docked window.
+struct Shot {
+    bool read = false;
+    std::vector<std::string> boxes, placed;
+    int width = 0, height = 0;
+    int lit = 0;     // bright pixels inside the window: its digits
+    int outside = 0; // bright pixels left of it, on the shell's own taskbar
+};
+
+Shot ReadShot(const std::string& log, const std::string& shot, int thickness, const char* edge) {
+    Shot s;
+    s.boxes = LogFind(log, "msgbox show");
+    s.placed = LogFind(log, "-> placed at ");
+    int x = 0, y = 0;
+    if (s.placed.size() != 1 ||
+        std::sscanf(s.placed[0].c_str() + s.placed[0].find("-> placed at "),
+                    "-> placed at %d,%d size %dx%d", &x, &y, &s.width, &s.height) != 4)
+        return s;
+    Bitmap screen;
+    if (!screen.Read(shot))
+        return s;
+    s.read = true;
+    const int top = std::string(edge) == "top" ? 0 : screen.height - thickness;
+    for (int py = 0; py < s.height; ++py) {
+        for (int px = 0; px < s.width; ++px)
+            s.lit += Bright(screen.At(x + px, top + y + py)) ? 1 : 0;
+        for (int px = 1; px <= 20; ++px)
+            s.outside += Bright(screen.At(x - px, top + y + py)) ? 1 : 0;
+    }
+    return s;
+}
+
+void ExpectDocked(const Shot& s, int thickness) {
+    // Docked, with no taskbar-fit message.
+    EXPECT_TRUE(s.boxes.empty());
+    ASSERT_EQ(s.placed.size(), 1u);
+    ASSERT_TRUE(s.read) << s.placed[0];
+    EXPECT_EQ(s.height, thickness);
+    EXPECT_GT(s.width, 80);
+    // The screenshot shows the lit digits inside the docked window, and
+    // its taskbar skin from end to end.
+    EXPECT_GT(s.lit, 60) << "digits drawn in the taskbar";
+    EXPECT_EQ(s.outside, 0);
+}
+
 TEST(TaskbarSkin, DocksInTheTaskbarAtTheThicknessesUsersPick) {
     const auto fragment = harness::ReadFileBytes(BinFile("Skins\\Taskbar\\taskbar-skin.cfg"));
     ASSERT_TRUE(fragment.has_value()) << "the taskbar skin beside the test program";
@@ -59,47 +105,29 @@ TEST(TaskbarSkin, DocksInTheTaskbarAtTheThicknessesUsersPick) {
         const std::size_t header = config.find("[Tickwell]");
         ASSERT_NE(header, std::string::npos);
         config.insert(config.find('\n', header) + 1, "Clock Z-Order=3\nTray Icon=0\n");
-        ASSERT_TRUE(harness::WriteTextFile(dir.File("Torvane.cfg"), config));
         const std::string shot = dir.File("shot.bmp");
         const std::string log = dir.File("host.log");
         // The plugin from beside the test program; no backslash before a closing quote.
         std::string plugins = shell::ProgramFolder();
         plugins.pop_back();
-        const std::string arguments = "--config \"" + dir.File("Torvane.cfg") + "\" --plugins \"" +
-                                      plugins + "\" --plugin Tickwell.dll" +
-                                      " --seconds 5 --taskbar-thickness " +
-                                      std::to_string(c.thickness) + " --taskbar-edge " + c.edge +
-                                      " --screenshot \"" + shot + "\" --log \"" + log + "\"";
-        ASSERT_EQ(shelltest::RunProgram(BinFile("Torvane.exe"), arguments), 0);
-
-        // Docked, with no taskbar-fit message.
-        EXPECT_TRUE(LogFind(log, "msgbox show").empty());
-        const auto placed = LogFind(log, "-> placed at ");
-        ASSERT_EQ(placed.size(), 1u);
-        int x = 0, y = 0, width = 0, height = 0;
-        ASSERT_EQ(std::sscanf(placed[0].c_str() + placed[0].find("-> placed at "),
-                              "-> placed at %d,%d size %dx%d", &x, &y, &width, &height),
-                  4)
-            << placed[0];
-        EXPECT_EQ(height, c.thickness);
-        EXPECT_GT(width, 80);
-
-        // The screenshot shows the lit digits inside the docked window, and
-        // its taskbar skin from end to end.
-        Bitmap screen;
-        ASSERT_TRUE(screen.Read(shot));
-        const int top = std::string(c.edge) == "top" ? 0 : screen.height - c.thickness;
-        int lit = 0;
-        for (int py = 0; py < height; ++py)
-            for (int px = 0; px < width; ++px)
-                lit += Bright(screen.At(x + px, top + y + py)) ? 1 : 0;
-        EXPECT_GT(lit, 60) << "digits drawn in the taskbar";
-        // Left of the window: the shell's own taskbar, no digits.
-        int outside = 0;
-        for (int py = 0; py < height; ++py)
-            for (int px = 1; px <= 20; ++px)
-                outside += Bright(screen.At(x - px, top + y + py)) ? 1 : 0;
-        EXPECT_EQ(outside, 0);
+        // The program runs for a set time and then takes its screenshot: a short run first, a
+        // longer one only when a busy machine had not yet painted the docked face.
+        for (int seconds : {2, 5, 10}) {
+            // Each run from the same file and an empty log.
+            ASSERT_TRUE(harness::WriteTextFile(dir.File("Torvane.cfg"), config));
+            DeleteFileA(log.c_str());
+            const std::string arguments =
+                "--config \"" + dir.File("Torvane.cfg") + "\" --plugins \"" + plugins +
+                "\" --plugin Tickwell.dll --seconds " + std::to_string(seconds) +
+                " --taskbar-thickness " + std::to_string(c.thickness) + " --taskbar-edge " +
+                c.edge + " --screenshot \"" + shot + "\" --log \"" + log + "\"";
+            ASSERT_EQ(shelltest::RunProgram(BinFile("Torvane.exe"), arguments), 0);
+            const Shot seen = ReadShot(log, shot, c.thickness, c.edge);
+            if (seen.lit > 60 || seconds == 10) {
+                ExpectDocked(seen, c.thickness);
+                break;
+            }
+        }
     }
 }
 
