@@ -157,7 +157,7 @@ TEST(MonthModelEveryDate, EveryMonthAndTheDatesOfSampledYears) {
 }
 
 // The grid of every date of the range: the long form, run by scripts/fuzz
-// (month_model), about half a minute.
+// (month_model), about a minute under the sanitizers.
 TEST(MonthModelEveryDate, DISABLED_TheGridOfEveryDate) {
     WalkTheRange([](int) { return true; });
 }
