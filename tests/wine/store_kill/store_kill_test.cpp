@@ -108,6 +108,7 @@ int LeftoverTempFiles(const std::string& folder) {
 
 struct KillCounts {
     int kills = 0, allA = 0, allB = 0, mixed = 0, leftovers = 0;
+    int inCommit = 0; // kills while a commit's new file stood beside the configuration
 };
 
 // Kills the writer `kills` times, each at a random moment of its loop, and
@@ -161,6 +162,7 @@ KillCounts KillWhileWriting(const char* mode, int kills, int longestWaitMs) {
         WaitForSingleObject(writer, 30000);
         CloseHandle(writer);
         ++counts.kills;
+        counts.inCommit += LeftoverTempFiles(dir.Path()) > 0;
 
         const std::string text = Text(config);
         const cfg::Document doc = cfg::ParseDocument(text);
@@ -188,9 +190,11 @@ KillCounts KillWhileWriting(const char* mode, int kills, int longestWaitMs) {
     // next write takes it over, so there is never more than one.
     counts.leftovers = LeftoverTempFiles(dir.Path());
     EXPECT_LE(counts.leftovers, 1) << "temporary files pile up beside the configuration";
-    std::printf("%s: %d kills; the file held set a %d times, set b %d times, part of each %d "
-                "times; %d temporary files left\n",
-                mode, counts.kills, counts.allA, counts.allB, counts.mixed, counts.leftovers);
+    std::printf(
+        "%s: %d kills (%d in a commit, its new file not yet swapped in); the file held set a %d "
+        "times, set b %d times, part of each %d times; %d temporary files left\n",
+        mode, counts.kills, counts.inCommit, counts.allA, counts.allB, counts.mixed,
+        counts.leftovers);
     return counts;
 }
 
