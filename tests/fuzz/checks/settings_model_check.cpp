@@ -205,8 +205,11 @@ std::string CheckSettingsModel(const std::uint8_t* data, std::size_t size) {
         initial.push_back(shown);
         // What the user leaves or types.
         std::string typed = shown;
-        if (!field->source.key.empty() && in.Byte() < 24)
+        if (!field->source.key.empty() && in.Byte() < 24) {
+            // An edit control's text ends at its first NUL.
             typed = AnyValue(in);
+            typed.resize(std::strlen(typed.c_str()));
+        }
         if (typed != shown) {
             if (auto refused = shell::CheckValue(*field, typed);
                 refused && !NamesTheSetting(*field, *refused))
