@@ -212,8 +212,8 @@ private:
 };
 
 bool WriteWholeFile(const char* path, const std::string& text) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     bool ok = true;
@@ -231,20 +231,23 @@ bool WriteWholeFile(const char* path, const std::string& text) {
 
 // Writes a new file beside the old one, then swaps it in with one rename:
 // a reader, a crash or a full disk leaves either the old file or the new.
+// The new file has one name per configuration, taken under the file's lock:
+// one left by a process killed before its swap is overwritten by the next
+// write, so no such files pile up beside the configuration.
 bool ReplaceFileAtomically(const std::string& path, const std::string& text) {
-    std::string folder = path.substr(0, path.find_last_of("\\/") + 1);
-    if (folder.empty())
-        folder = ".";
-    char temp[MAX_PATH];
-    if (!GetTempFileNameA(folder.c_str(), "~tw", 0, temp))
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    const std::string temp = path.substr(0, nameAt) + "~tw" + path.substr(nameAt) + ".tmp";
+    if (temp.size() >= MAX_PATH)
         return false;
-    bool ok = WriteWholeFile(temp, text);
+    bool ok = WriteWholeFile(temp.c_str(), text);
     for (int attempt = 0; ok; ++attempt) {
-        if (MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (MoveFileExA(temp.c_str(), path.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
         ok = IsBusyError(GetLastError()) && WaitToRetry(attempt);
     }
-    DeleteFileA(temp);
+    DeleteFileA(temp.c_str());
     return false;
 }
 
