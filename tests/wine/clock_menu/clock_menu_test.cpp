@@ -2,8 +2,6 @@
 // menu, and what its items do to the configuration file, the shell and the alarms.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "calendar_rig.h"
 #include "import_patch.h"
 #include "menu_rig.h"
@@ -32,19 +30,6 @@ Lines Opened(harness::PluginShell& run) {
 
 bool Has(const Lines& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// "HH:MM" of now, a minute that still has ten seconds to run.
-std::string ThisMinute() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    if (now.wSecond >= 50) {
-        harness::PumpFor((61 - now.wSecond) * 1000);
-        GetLocalTime(&now);
-    }
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", now.wHour, now.wMinute);
-    return text;
 }
 
 bool BellShown(harness::PluginShell& run) {

@@ -3,7 +3,6 @@
 // ringing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "menu_rig.h"
@@ -21,19 +20,6 @@ bool ClickThrough(HWND window) {
 bool TrayIconShown(harness::PluginShell& run, UINT id) {
     RECT cell;
     return shell::TrayIconRect(run.Shell(), run.Clock(), id, &cell);
-}
-
-// "HH:MM" of now, a minute that still has ten seconds to run.
-std::string ThisMinute() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    if (now.wSecond >= 50) {
-        harness::PumpFor((61 - now.wSecond) * 1000);
-        GetLocalTime(&now);
-    }
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", now.wHour, now.wMinute);
-    return text;
 }
 
 const char* kLockNames[] = {"unlocked", "locked", "hidden on hover", "ghost"};

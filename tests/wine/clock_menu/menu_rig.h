@@ -46,6 +46,9 @@ std::vector<std::string> LogFind(const std::string& logPath, const std::string& 
 // The position in the log of the first line holding `text`, -1 without one.
 int LogIndex(const std::string& logPath, const std::string& text);
 
+// "HH:MM" of now, a minute that still has ten seconds to run (it waits out the last ten).
+std::string ThisMinute();
+
 // The configuration file's value of a key of the section "Tickwell"; "(none)" without it.
 std::string StoredValue(const std::string& configPath, const std::string& key);
 

@@ -1,5 +1,7 @@
 #include "menu_rig.h"
 
+#include <cstdio>
+
 #include "real_input.h"
 
 namespace menutest {
@@ -20,6 +22,18 @@ HWND MenuRun::StartWithInfo() {
     if (clock != nullptr)
         shell::QueryPluginInfo(Shell());
     return clock;
+}
+
+std::string ThisMinute() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    if (now.wSecond >= 50) {
+        harness::PumpFor((61 - now.wSecond) * 1000);
+        GetLocalTime(&now);
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", now.wHour, now.wMinute);
+    return text;
 }
 
 namespace {
