@@ -151,6 +151,12 @@ LRESULT OnExitSizeMove(PluginState& s, HWND window) {
     return 0;
 }
 
+// Both popups hear of it; the pass over both windows is the same each time.
+LRESULT OnDisplayChange(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
+    KeepWindowsInView(s, CurrentLocalTime());
+    return DefWindowProcA(window, WM_DISPLAYCHANGE, wParam, lParam);
+}
+
 } // namespace
 
 LRESULT CALLBACK CalendarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -176,9 +182,7 @@ LRESULT CALLBACK CalendarWindowProc(HWND window, UINT message, WPARAM wParam, LP
         case WM_EXITSIZEMOVE: return OnExitSizeMove(state, window);
         case WM_NCHITTEST: return OnHitTest(state, window, wParam, lParam);
         case WM_TIMER: return OnTimer(state, window, wParam);
-        case WM_DISPLAYCHANGE:
-            KeepWindowsInView(state, CurrentLocalTime());
-            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_DISPLAYCHANGE: return OnDisplayChange(state, window, wParam, lParam);
         default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

@@ -226,6 +226,12 @@ LRESULT OnExitSizeMove(PluginState& s, HWND window) {
     return 0;
 }
 
+// Both popups hear of it; the pass over both windows is the same each time.
+LRESULT OnDisplayChange(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
+    KeepWindowsInView(s, CurrentLocalTime());
+    return DefWindowProcA(window, WM_DISPLAYCHANGE, wParam, lParam);
+}
+
 LRESULT OnTrayIcon(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
     switch (lParam) {
         case WM_LBUTTONDOWN: SpeakOrStop(s); break;
@@ -300,9 +306,7 @@ LRESULT CALLBACK ClockWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         case WM_MOVING: return OnMoving(state, window, wParam, lParam);
         case WM_ENTERSIZEMOVE: return OnEnterSizeMove(state, window, wParam, lParam);
         case WM_EXITSIZEMOVE: return OnExitSizeMove(state, window);
-        case WM_DISPLAYCHANGE:
-            KeepWindowsInView(state, CurrentLocalTime());
-            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_DISPLAYCHANGE: return OnDisplayChange(state, window, wParam, lParam);
         case MSG_TRAY_ICON: return OnTrayIcon(state, window, wParam, lParam);
         case MSG_APPBAR: return OnAppBar(state, window, wParam, lParam);
         case MSG_VOICE_LOAD_DONE: return OnVoiceLoadDone(state);
