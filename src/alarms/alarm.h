@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/config_port.h"
-#include "config/message_port.h"
+#include "base/message_port.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "calendar/calendar_creation.h"
 
-#include "frame/layering.h"
+#include "render/layering.h"
 
 namespace tw {
 

@@ -5,9 +5,9 @@
 
 #include "calendar/calendar_names.h"
 #include "calendar/calendar_window_rules.h"
-#include "window/menu_commands.h"
-#include "window/menu_state.h"
-#include "window/menu_tree.h"
+#include "base/menu_commands.h"
+#include "base/menu_state.h"
+#include "base/menu_tree.h"
 
 namespace tw {
 

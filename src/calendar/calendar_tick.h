@@ -7,7 +7,7 @@
 
 #include "calendar/calendar_state.h"
 #include "TorvaneSDK.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "render/locale_port.h"
 
 namespace tw {

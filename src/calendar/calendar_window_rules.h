@@ -9,8 +9,8 @@
 #include "calendar/calendar_state.h"
 #include "calendar/calendar_window_state.h"
 #include "config/clock_config.h"
-#include "render/local_time.h"
-#include "window/pointer_rules.h"
+#include "base/local_time.h"
+#include "base/pointer_rules.h"
 
 namespace tw {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "calendar/calendar_tick.h"
-#include "calendar/calendar_window_proc_win.h"
-#include "window/clock_placement.h"
+#include "hub/calendar_window_proc_win.h"
+#include "clock/clock_placement.h"
 
 namespace tw {
 

@@ -11,7 +11,7 @@
 
 #include "calendar/calendar_window_state.h"
 #include "config/clock_config.h"
-#include "frame/start_record.h"
+#include "base/start_record.h"
 
 namespace tw {
 

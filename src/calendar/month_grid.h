@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calendar/calendar_names.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 
 namespace tw {
 

@@ -10,7 +10,7 @@
 #include "config/config_port.h"
 #include "config/file_port.h"
 #include "config/font_port.h"
-#include "config/message_port.h"
+#include "base/message_port.h"
 #include "config/picture_port.h"
 #include "config/skin_set.h"
 #include "TorvaneSDK.h"

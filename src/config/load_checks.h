@@ -5,7 +5,7 @@
 
 #include "config/clock_config.h"
 #include "config/config_port.h"
-#include "config/message_port.h"
+#include "base/message_port.h"
 #include "config/skin_set.h"
 
 namespace tw {

@@ -14,7 +14,7 @@
 #include "render/frame_plan.h"
 #include "render/gdi_ledger.h"
 #include "render/glyph_string.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "render/render_win.h"
 #include "render/stretch_cache.h"
 #include "render/taskbar_skin_plan.h"

@@ -6,7 +6,7 @@
 
 #include "render/clock_frames_win.h"
 #include "render/output_path.h"
-#include "window/clock_window_state.h"
+#include "clock/clock_window_state.h"
 
 namespace tw {
 

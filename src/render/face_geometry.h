@@ -6,7 +6,7 @@
 #include "config/skin_set.h"
 #include "render/canvas_port.h"
 #include "render/face_geometry_record.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "render/locale_port.h"
 
 namespace tw {

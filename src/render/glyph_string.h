@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/clock_config.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "render/locale_port.h"
 
 namespace tw {

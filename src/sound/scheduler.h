@@ -4,7 +4,7 @@
 #pragma once
 
 #include "config/clock_config.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "sound/phrase_builder.h"
 #include "sound/talk_flags.h"
 

@@ -3,11 +3,11 @@
 #include "config/clock_config.h"
 #include "config/config_port_win.h"
 #include "config/setting_writers.h"
-#include "frame/worker_threads_win.h"
+#include "base/worker_threads_win.h"
 #include "resources/dialog_ids.h"
 #include "sound/voice_info.h"
 #include "sound/voice_pack_win.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 namespace tw {
 

@@ -9,7 +9,7 @@
 
 #include "config/clock_config.h"
 #include "config/file_port.h"
-#include "config/message_port.h"
+#include "base/message_port.h"
 #include "sound/talk_flags.h"
 
 namespace tw {

@@ -17,7 +17,7 @@
 #include "face/tool_clock_load_win.h"
 #include "st_api.h"
 #include "host_types.h"
-#include "frame/layering.h"
+#include "render/layering.h"
 #include "render/clock_frames_win.h"
 #include "render/clock_output.h"
 #include "render/face_tick.h"

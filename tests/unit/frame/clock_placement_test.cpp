@@ -1,8 +1,8 @@
-#include "window/clock_placement.h"
+#include "clock/clock_placement.h"
 
 #include <gtest/gtest.h>
 
-#include "frame/layering.h"
+#include "render/layering.h"
 
 namespace tw {
 namespace {

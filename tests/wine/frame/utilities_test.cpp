@@ -7,8 +7,8 @@
 
 #include <atomic>
 
-#include "frame/frame_utilities_win.h"
-#include "frame/worker_threads_win.h"
+#include "base/frame_utilities_win.h"
+#include "base/worker_threads_win.h"
 #include "harness.h"
 
 namespace tw {

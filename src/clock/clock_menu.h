@@ -1,0 +1,76 @@
+// The clock's context menu as a tree of plain items, built afresh from a
+// snapshot of the state each time it opens, and the decoding of the command
+// chosen from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "alarms/alarm.h"
+#include "config/file_port.h"
+#include "config/plugin_info.h"
+#include "config/settings_table.h"
+#include "base/menu_commands.h"
+#include "base/menu_tree.h"
+
+namespace tw {
+
+// What the menu shows, read when it opens.
+struct ClockMenuSnapshot {
+    bool voiceLoaded = false;
+    int showCalendar = 0; // "Show Build-in Calendar"
+    bool calendarVisible = false;
+    int playChimes = 0;     // "Play Chimes"
+    int sayTime = 0;        // "Say Time"
+    bool say24H = false;    // "Say24H"
+    int voiceLanguage = 36; // "Voice Language"
+    int langCache = 0;      // "LangCache"
+    bool shiftHeld = false; // at the moment the menu opens
+    bool alarmSetupOpen = false;
+    AlarmList alarms;
+    // The language list's entries as they read now ("russian" or "RUSSIAN"),
+    // and which of them have a pack in the plugins folder.
+    std::array<std::string, kVoiceLanguageCount> languageNames;
+    VoiceLanguageSet installed;
+};
+
+// The languages whose pack (upper-case name and ".Talk") lies in the plugins
+// folder.
+VoiceLanguageSet FindInstalledLanguages(FilePort& files);
+
+// An alarm in the main menu and in "Удалить...".
+std::string AlarmListText(const Alarm& alarm);
+// An alarm in "Настройка будильников......".
+std::string AlarmSetupText(const Alarm& alarm, int n);
+
+MenuTree BuildClockMenu(const ClockMenuSnapshot& snapshot);
+
+enum class ClockCommandKind {
+    None,
+    PluginSettings,
+    TestAlarm,
+    DateTime,
+    Say24H,
+    Calendar,
+    SayNow,
+    AlarmEnable,
+    AlarmSetup,
+    AlarmDelete,
+    Chimes,
+    SayTime,
+    VoiceInfo,
+    VoiceLanguage,
+};
+
+struct ClockCommand {
+    ClockCommandKind kind = ClockCommandKind::None;
+    int index = 0; // the alarm, the choice or the language
+};
+
+ClockCommand DecodeClockCommand(std::uint32_t id);
+
+// A command on an alarm while one rings only silences the ringing.
+bool DroppedWhileRinging(ClockCommandKind kind);
+
+} // namespace tw
