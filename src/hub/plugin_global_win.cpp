@@ -2,9 +2,6 @@
 
 #include <memory>
 
-// The linker's symbol at the start of this module's image.
-extern "C" IMAGE_DOS_HEADER __ImageBase;
-
 namespace tw {
 
 namespace {
@@ -24,10 +21,6 @@ PluginState& Plugin() {
 
 bool PluginExists() {
     return plugin != nullptr;
-}
-
-HINSTANCE PluginInstance() {
-    return reinterpret_cast<HINSTANCE>(&__ImageBase);
 }
 
 void ResetPlugin() {

@@ -1,8 +1,9 @@
-// The DLL's one plugin state and the module it belongs to.
+// The DLL's one plugin state.
 #pragma once
 
 #include <windows.h>
 
+#include "base/plugin_instance_win.h"
 #include "hub/plugin_state_win.h"
 
 namespace tw {
@@ -10,7 +11,6 @@ namespace tw {
 // The state of the run under way; only while PluginExists().
 PluginState& Plugin();
 bool PluginExists();
-HINSTANCE PluginInstance();
 // A start begins from a fresh state; the end of its stop takes it down.
 void ResetPlugin();
 void EndPlugin();

@@ -4,7 +4,7 @@
 
 #include <mmsystem.h>
 
-#include "hub/plugin_global_win.h"
+#include "base/plugin_instance_win.h"
 #include "base/plugin_path.h"
 #include "sound/sound_file_path.h"
 #include "st_api.h"
