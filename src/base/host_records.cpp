@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "config/clock_config.h"
+#include "base/plugin_name.h"
 #include "base/text_helpers.h"
 #include "base/plugin_messages.h"
 

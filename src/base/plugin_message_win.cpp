@@ -1,6 +1,6 @@
 #include "base/plugin_message_win.h"
 
-#include "config/clock_config.h"
+#include "base/plugin_name.h"
 #include "base/plugin_messages.h"
 
 namespace tw {
