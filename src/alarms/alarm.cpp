@@ -121,4 +121,12 @@ bool AnyAlarmUsable(const AlarmList& alarms) {
     return false;
 }
 
+bool AnyAlarmArmed(const AlarmList& alarms) {
+    for (const Alarm& a : alarms) {
+        if (a.enabled && !a.unusable)
+            return true;
+    }
+    return false;
+}
+
 } // namespace tw

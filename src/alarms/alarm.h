@@ -95,4 +95,7 @@ void EmptyAlarm(AlarmList& alarms, int n);
 // At least one entry can ring (the menu offers the alarm test only then).
 bool AnyAlarmUsable(const AlarmList& alarms);
 
+// The alarm icon is shown while some alarm is switched on and has a time.
+bool AnyAlarmArmed(const AlarmList& alarms);
+
 } // namespace tw
