@@ -26,7 +26,8 @@ struct CalendarWindowWin {
 
 // Start step 17a: the class "TickwellCal", with the clock's class settings.
 // False when it can't be registered: the start then ends with the clock hidden.
-bool RegisterCalendarClass(StartRecord& start);
+// The procedure is the hub's.
+bool RegisterCalendarClass(StartRecord& start, WNDPROC procedure);
 
 // Start step 17e: the window on the desktop or as a popup ("Calendar
 // Z-Order"), at ("Calendar XPos", "Calendar YPos"), as large as its

@@ -1,17 +1,16 @@
 #include "clock/clock_window_win.h"
 
 #include "clock/clock_placement.h"
-#include "hub/clock_window_proc_win.h"
 #include "base/plugin_messages.h"
 
 namespace tw {
 
 static_assert(sizeof(APPBARDATA) == 36);
 
-bool RegisterClockClass(HINSTANCE instance) {
+bool RegisterClockClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSA windowClass{};
     windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-    windowClass.lpfnWndProc = ClockWindowProc;
+    windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kPluginName;

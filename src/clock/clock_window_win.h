@@ -20,8 +20,8 @@ struct ClockWindowWin {
 };
 
 // The class "Tickwell": redrawn on resize, double clicks, the arrow cursor,
-// no icon, no background brush.
-bool RegisterClockClass(HINSTANCE instance);
+// no icon, no background brush. The procedure is the hub's.
+bool RegisterClockClass(HINSTANCE instance, WNDPROC procedure);
 
 // Start step 10: the window as the placement table gives it for "Clock Z-Order".
 HWND CreateClockWindow(const ClockConfig& config, const HostInfo& host, HINSTANCE instance,

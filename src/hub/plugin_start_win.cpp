@@ -17,6 +17,8 @@
 #include "base/frame_utilities_win.h"
 #include "base/host_records.h"
 #include "render/layering.h"
+#include "hub/calendar_window_proc_win.h"
+#include "hub/clock_window_proc_win.h"
 #include "hub/plugin_global_win.h"
 #include "hub/plugin_lifecycle_win.h"
 #include "base/plugin_message_win.h"
@@ -48,7 +50,9 @@ class SystemStart final : public StartPort {
 public:
     explicit SystemStart(HINSTANCE instance) : instance_(instance) {}
     bool SafeMode() override { return GetSystemMetrics(SM_CLEANBOOT) != 0; }
-    bool RegisterClockClass() override { return tw::RegisterClockClass(instance_); }
+    bool RegisterClockClass() override {
+        return tw::RegisterClockClass(instance_, ClockWindowProc);
+    }
     std::int32_t HostVersionNumber() override { return tw::HostVersionNumber(); }
 
 private:
@@ -68,7 +72,7 @@ bool StartCalendarWindow(PluginState& s, HINSTANCE instance) {
     if (!CalendarWindowWanted(c.showCalendar, IsLoaded(s.skins.calendarBackground)))
         return true;
     // a.
-    if (!RegisterCalendarClass(s.start))
+    if (!RegisterCalendarClass(s.start, CalendarWindowProc))
         return false;
     // b-d. The calendar's own answers; the clock's record stays the clock's.
     const HostInfo& host = s.start.host;
