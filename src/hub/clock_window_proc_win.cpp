@@ -48,7 +48,7 @@ LRESULT OnPaint(PluginState& s, HWND window) {
     ClockFrame frame = ClockFrameOf(s, CurrentLocalTime());
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    PaintClock(s.clock, window, dc, frame);
+    PaintClock(s.clock.layered, window, dc, frame);
     EndPaint(window, &paint);
     return 0;
 }

@@ -193,7 +193,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     {
         ClockFrame frame = ClockFrameOf(s, now);
         ShapeClock(
-            s.clock, clock, frame,
+            s.clock.layered, s.clock.rect, clock, frame,
             ChooseClockOutput(s.config, s.skins, s.layering.skinHasAlpha, s.layering.supported));
     }
     // A popup styled layered for its alpha skin that neither took the layered

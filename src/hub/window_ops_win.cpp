@@ -55,7 +55,8 @@ TimerWindows TimerWindowsOf(const PluginState& s) {
 
 void RedrawClockAt(PluginState& s, const LocalTime& now) {
     ClockFrame frame = ClockFrameOf(s, now);
-    RedrawClock(s.clock, s.clockWin.window, frame);
+    RedrawClock(s.clock.layered, s.clock.fullscreenActive || s.clock.dragging, s.clockWin.window,
+                frame);
 }
 
 CalendarFrame CalendarFrameOf(PluginState& s) {
