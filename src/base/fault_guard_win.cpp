@@ -2,7 +2,9 @@
 // the host raises (FreePicture) is swallowed instead of ending the process.
 // 32-bit Windows keeps these frames in a chain at fs:[0]; the handler unwinds
 // the frames above ours and jumps back to the guard.
-#include "base/frame_utilities_win.h"
+#include "base/fault_guard_win.h"
+
+#include <windows.h>
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "hub/timer_table_win.h"
 
-#include "base/frame_utilities_win.h"
+#include "base/window_timer_win.h"
 #include "hub/scheduler_win.h"
 #include "base/timer_ids.h"
 #include "hub/window_ops_win.h"
