@@ -8,7 +8,7 @@
 
 #include "config/config_names.h"
 #include "TorvaneSDK.h"
-#include "render/face_geometry_record.h"
+#include "config/face_geometry_record.h"
 
 namespace tw {
 

@@ -10,7 +10,7 @@
 #include "config/clock_config.h"
 #include "config/skin_set.h"
 #include "TorvaneSDK.h"
-#include "render/face_geometry_record.h"
+#include "config/face_geometry_record.h"
 #include "render/frame_plan.h"
 #include "render/gdi_ledger.h"
 #include "render/glyph_string.h"

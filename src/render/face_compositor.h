@@ -6,7 +6,7 @@
 #include "config/clock_config.h"
 #include "config/skin_set.h"
 #include "render/canvas_port.h"
-#include "render/face_geometry_record.h"
+#include "config/face_geometry_record.h"
 #include "render/glyph_string.h"
 
 namespace tw {

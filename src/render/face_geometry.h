@@ -5,7 +5,7 @@
 #include "config/clock_config.h"
 #include "config/skin_set.h"
 #include "render/canvas_port.h"
-#include "render/face_geometry_record.h"
+#include "config/face_geometry_record.h"
 #include "base/local_time.h"
 #include "render/locale_port.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/clock_config.h"
-#include "render/face_geometry_record.h"
+#include "config/face_geometry_record.h"
 #include "render/glyph_string.h"
 
 namespace tw {
