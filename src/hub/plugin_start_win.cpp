@@ -9,7 +9,7 @@
 #include "calendar/calendar_tick.h"
 #include "calendar/calendar_window_rules.h"
 #include "calendar/calendar_window_win.h"
-#include "config/config_loader.h"
+#include "hub/config_loader.h"
 #include "config/config_port_win.h"
 #include "config/file_port_win.h"
 #include "config/font_port_win.h"

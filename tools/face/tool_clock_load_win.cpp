@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "config/config_loader.h"
+#include "hub/config_loader.h"
 #include "config/config_names.h"
 #include "config/config_port_win.h"
 #include "config/font_port_win.h"

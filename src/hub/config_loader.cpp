@@ -1,4 +1,4 @@
-#include "config/config_loader.h"
+#include "hub/config_loader.h"
 
 #include "config/borrow_settings.h"
 #include "config/calendar_keys.h"
