@@ -3,33 +3,15 @@
 // this table.
 #pragma once
 
-#include <windows.h>
-
-#include <atomic>
 #include <cstdint>
 
+#include "base/timer_row_win.h"
 #include "base/timer_variables.h"
 
 namespace tw {
 
-enum class TimerOwner { Clock, Calendar };
-
-struct TimerRow {
-    std::uintptr_t id;
-    TimerOwner owner;
-    UINT periodMs;      // 0: the system's double-click time
-    TIMERPROC callback; // null: WM_TIMER to the window
-    std::atomic<std::uintptr_t> TimerVariables::*variable;
-};
-
 // In the order the stop kills them.
 extern const TimerRow kTimers[8];
-
-// The two windows that carry timers.
-struct TimerWindows {
-    HWND clock = nullptr;
-    HWND calendar = nullptr;
-};
 
 // Starts the timer on its window unless it runs already; false when it
 // could not be started (its window is missing, say).
