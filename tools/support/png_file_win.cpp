@@ -1,8 +1,9 @@
-#include "face/png_file_win.h"
+#include "support/png_file_win.h"
 
 #include <windows.h>
 #include <objidl.h>
 #include <wincodec.h>
+#include <wrl/client.h>
 
 #include <cstdio>
 #include <vector>
@@ -11,46 +12,41 @@ namespace tools {
 
 namespace {
 
-template <typename T>
-struct Com {
-    T* p = nullptr;
-    ~Com() {
-        if (p != nullptr)
-            p->Release();
-    }
-    T* operator->() const { return p; }
-};
+using Microsoft::WRL::ComPtr;
 
 // The PNG in memory, so that writing the file is one plain Win32 write.
-HRESULT EncodePng(const FaceImage& image, std::vector<unsigned char>& bytes) {
-    Com<IWICImagingFactory> factory;
-    Com<IStream> stream;
-    Com<IWICBitmapEncoder> encoder;
-    Com<IWICBitmapFrameEncode> frame;
+HRESULT EncodePng(const PngImage& image, std::vector<unsigned char>& bytes) {
+    ComPtr<IWICImagingFactory> factory;
+    ComPtr<IStream> stream;
+    ComPtr<IWICBitmapEncoder> encoder;
+    ComPtr<IWICBitmapFrameEncode> frame;
     HRESULT hr = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_IWICImagingFactory, reinterpret_cast<void**>(&factory.p));
+                                  IID_PPV_ARGS(&factory));
     if (SUCCEEDED(hr))
-        hr = CreateStreamOnHGlobal(nullptr, TRUE, &stream.p);
+        hr = CreateStreamOnHGlobal(nullptr, TRUE, &stream);
     if (SUCCEEDED(hr))
-        hr = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder.p);
+        hr = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder);
     if (SUCCEEDED(hr))
-        hr = encoder->Initialize(stream.p, WICBitmapEncoderNoCache);
+        hr = encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache);
     if (SUCCEEDED(hr))
-        hr = encoder->CreateNewFrame(&frame.p, nullptr);
+        hr = encoder->CreateNewFrame(&frame, nullptr);
     if (SUCCEEDED(hr))
         hr = frame->Initialize(nullptr);
     if (SUCCEEDED(hr))
         hr = frame->SetSize(static_cast<UINT>(image.width), static_cast<UINT>(image.height));
-    WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
+    const WICPixelFormatGUID wanted = image.pixels == PngPixels::Bgr24
+                                          ? GUID_WICPixelFormat24bppBGR
+                                          : GUID_WICPixelFormat32bppBGRA;
+    WICPixelFormatGUID format = wanted;
     if (SUCCEEDED(hr))
         hr = frame->SetPixelFormat(&format);
-    if (SUCCEEDED(hr) && !IsEqualGUID(format, GUID_WICPixelFormat32bppBGRA))
+    if (SUCCEEDED(hr) && !IsEqualGUID(format, wanted))
         hr = WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT;
     if (SUCCEEDED(hr)) {
-        const UINT stride = static_cast<UINT>(image.width) * 4;
-        hr = frame->WritePixels(
-            static_cast<UINT>(image.height), stride, stride * static_cast<UINT>(image.height),
-            reinterpret_cast<BYTE*>(const_cast<tw::Pixel*>(image.pixels.data())));
+        const UINT stride = static_cast<UINT>(image.stride);
+        hr = frame->WritePixels(static_cast<UINT>(image.height), stride,
+                                stride * static_cast<UINT>(image.height),
+                                static_cast<BYTE*>(const_cast<void*>(image.rows)));
     }
     if (SUCCEEDED(hr))
         hr = frame->Commit();
@@ -58,7 +54,7 @@ HRESULT EncodePng(const FaceImage& image, std::vector<unsigned char>& bytes) {
         hr = encoder->Commit();
     HGLOBAL memory = nullptr;
     if (SUCCEEDED(hr))
-        hr = GetHGlobalFromStream(stream.p, &memory);
+        hr = GetHGlobalFromStream(stream.Get(), &memory);
     STATSTG stat = {};
     if (SUCCEEDED(hr))
         hr = stream->Stat(&stat, STATFLAG_NONAME);
@@ -94,7 +90,7 @@ std::string WhyNot(DWORD code) {
 
 } // namespace
 
-bool WritePng(const std::string& path, const FaceImage& image, std::string& error) {
+bool WritePng(const std::string& path, const PngImage& image, std::string& error) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         error = "it is a folder";
