@@ -4,20 +4,21 @@
 
 #include "alarms/alarm_time.h"
 #include "config/config_names.h"
+#include "config/key_names.h"
 #include "config/setting_writers.h"
 
 namespace tw {
 
 std::string AlarmSwitchKey(int n) {
-    return "Play Alarm " + std::to_string(n);
+    return kKeyAlarmSwitch[n];
 }
 
 std::string AlarmTimeKey(int n) {
-    return "Alarm " + std::to_string(n) + " Time (24H Format)";
+    return kKeyAlarmTime[n];
 }
 
 std::string AlarmMessageKey(int n) {
-    return "Message " + std::to_string(n);
+    return kKeyAlarmMessage[n];
 }
 
 void CopyToAlarmBuffer(char (&buffer)[kAlarmTextSize], std::string_view text, std::size_t limit) {

@@ -42,7 +42,7 @@ void CopyToAlarmBuffer(char (&buffer)[kAlarmTextSize], std::string_view text,
 // The three keys of every alarm, in the order of the load.
 void ReadAlarms(AlarmList& alarms, ConfigPort& cfg);
 
-// After "AlarmPlaying": an alarm that was not ringing at the last stop must
+// After kKeyAlarmPlaying: an alarm that was not ringing at the last stop must
 // not ring again in the current minute.
 void RestoreRingState(AlarmList& alarms, bool alarmPlaying);
 

@@ -1,5 +1,6 @@
 #include "calendar/calendar_menu.h"
 
+
 namespace tw {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "calendar/calendar_window_rules.h"
 
+
 namespace tw {
 
 namespace {
@@ -77,7 +78,7 @@ void OnCalendarExitSizeMove(CalendarWindowState& window, ClockConfig& config,
     config.calendarXPos = windowRect.left;
     config.calendarYPos = windowRect.top;
     // PlaceCalendar ends its own moves with this message too; without a drag
-    // the saved value is an old drag's, and "Stay Visible" stays as it is.
+    // the saved value is an old drag's, and kKeyStayVisible stays as it is.
     if (window.dragging)
         config.stayVisible = window.stayVisibleBeforeDrag;
     window.dragging = false;

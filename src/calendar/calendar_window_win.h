@@ -29,7 +29,7 @@ struct CalendarWindowWin {
 bool RegisterCalendarClass(StartRecord& start);
 
 // Start step 17e: the window on the desktop or as a popup ("Calendar
-// Z-Order"), at ("Calendar XPos", "Calendar YPos"), as large as its
+// Z-Order"), at (kKeyCalendarXPos, kKeyCalendarYPos), as large as its
 // background picture; null when it can't be made.
 HWND MakeCalendarWindow(const ClockConfig& config, const HostInfo& host, HINSTANCE instance,
                         std::uint32_t layeredExStyle, std::uint32_t ghostBit, int width,

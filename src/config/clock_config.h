@@ -26,15 +26,15 @@ struct ClockConfig {
     std::int32_t taskbarPriority = 5; // "Taskbar Priority"
 
     // Group "Настройки Часов".
-    bool hours24 = true;             // "24 Hours Format"
-    bool suppressZeros = false;      // "Suppres Zeros"
-    bool blinking = true;            // "Blinking"
-    bool showSeconds = true;         // "Show Seconds"
-    std::int32_t amPmPosition = 1;   // "AM/PM Position": 0 left, 1 right, 2 none
-    std::int32_t sayTime = 1;        // "Say Time"
-    std::int32_t voiceLanguage = 36; // "Voice Language"
+    bool hours24 = true;             // kKey24HoursFormat
+    bool suppressZeros = false;      // kKeySuppresZeros
+    bool blinking = true;            // kKeyBlinking
+    bool showSeconds = true;         // kKeyShowSeconds
+    std::int32_t amPmPosition = 1;   // kKeyAMPMPosition: 0 left, 1 right, 2 none
+    std::int32_t sayTime = 1;        // kKeySayTime
+    std::int32_t voiceLanguage = 36; // kKeyVoiceLanguage
 
-    std::int32_t transparency = 0; // "Transparency"
+    std::int32_t transparency = 0; // kKeyTransparency
 
     // Page "Встроенный Календарь".
     std::int32_t showCalendar = 1;             // "Show Build-in Calendar"
@@ -55,24 +55,24 @@ struct ClockConfig {
     HostPoint yearPos{};                       // "Year PosXY"
 
     // Page "Календарь, Прочее". Colours are COLORREFs.
-    HostFont daysFont{};                    // "Days Font"
-    std::uint32_t daysColor = 0;            // "Days Color"
-    std::uint32_t daysOffColor = 0;         // "Days Off Color"
-    bool showGrayedDays = true;             // "Show Grayed Days"
-    std::uint32_t grayedDaysColor = 0;      // "Grayed Days Color"
-    HostFont todayFont{};                   // "Today Font"
-    std::uint32_t todayColor = 0;           // "Today Color"
-    HostFont weekDaysFont{};                // "Days of the Week Font"
-    std::uint32_t weekDaysColor = 0;        // "Days of the Week Color"
-    std::uint32_t weekDaysOffColor = 0;     // "Days Off of the Week Color"
-    bool daysWeekShadow = true;             // "Days and Week Shadow"
-    std::uint32_t daysWeekShadowColor = 0;  // "Days and Week Shadow Color"
-    HostFont monthFont{};                   // "Month Font"
-    std::uint32_t monthColor = 0;           // "Month Color"
-    HostFont yearFont{};                    // "Year Font"
-    std::uint32_t yearColor = 0;            // "Year Color"
-    bool monthYearShadow = true;            // "Month and Year Shadow"
-    std::uint32_t monthYearShadowColor = 0; // "Month and Year Shadow Color"
+    HostFont daysFont{};                    // kKeyDaysFont
+    std::uint32_t daysColor = 0;            // kKeyDaysColor
+    std::uint32_t daysOffColor = 0;         // kKeyDaysOffColor
+    bool showGrayedDays = true;             // kKeyShowGrayedDays
+    std::uint32_t grayedDaysColor = 0;      // kKeyGrayedDaysColor
+    HostFont todayFont{};                   // kKeyTodayFont
+    std::uint32_t todayColor = 0;           // kKeyTodayColor
+    HostFont weekDaysFont{};                // kKeyDaysOfTheWeekFont
+    std::uint32_t weekDaysColor = 0;        // kKeyDaysOfTheWeekColor
+    std::uint32_t weekDaysOffColor = 0;     // kKeyDaysOffOfTheWeekColor
+    bool daysWeekShadow = true;             // kKeyDaysAndWeekShadow
+    std::uint32_t daysWeekShadowColor = 0;  // kKeyDaysAndWeekShadowColor
+    HostFont monthFont{};                   // kKeyMonthFont
+    std::uint32_t monthColor = 0;           // kKeyMonthColor
+    HostFont yearFont{};                    // kKeyYearFont
+    std::uint32_t yearColor = 0;            // kKeyYearColor
+    bool monthYearShadow = true;            // kKeyMonthAndYearShadow
+    std::uint32_t monthYearShadowColor = 0; // kKeyMonthAndYearShadowColor
 
     // Page "Часы, Прочее".
     std::int32_t backgroundType = 1;          // "Background Type": 0 colour, 1 skin, 2 none
@@ -148,19 +148,19 @@ struct ClockConfig {
     std::int32_t decOffsetY = 0;             // "DecOffsetY"
 
     // State kept between runs.
-    bool stayVisible = false;     // "Stay Visible"
-    bool say24H = true;           // "Say24H", "24 Hours Format" when absent
-    bool savedTalked = true;      // "Talked"
-    bool savedPlayedChime = true; // "PlayedChime"
-    std::int32_t langCache = 0;   // "LangCache"
-    bool alarmPlaying = false;    // "AlarmPlaying"
+    bool stayVisible = false;     // kKeyStayVisible
+    bool say24H = true;           // kKeySay24H, kKey24HoursFormat when absent
+    bool savedTalked = true;      // kKeyTalked
+    bool savedPlayedChime = true; // kKeyPlayedChime
+    std::int32_t langCache = 0;   // kKeyLangCache
+    bool alarmPlaying = false;    // kKeyAlarmPlaying
 
     // Derived.
     std::string timeFormat;             // the effective format of the text time
-    std::int32_t clockTransparency = 1; // "Transparency" + 1; 0 where layering is given up
+    std::int32_t clockTransparency = 1; // kKeyTransparency + 1; 0 where layering is given up
     std::int32_t calendarTransparency = 1;
-    HostFont textFont{};    // "Text Font" at three times its size, for the alpha text
-    HostFont measureFont{}; // "Text Font" at its size, live only while the face is measured
+    HostFont textFont{};    // kKeyTextFont at three times its size, for the alpha text
+    HostFont measureFont{}; // kKeyTextFont at its size, live only while the face is measured
     bool weekBoxShown = false;
     bool monthShown = false;
     bool yearShown = false;

@@ -7,6 +7,7 @@
 #include "config/config_names.h"
 #include "config/fallback_look.h"
 #include "config/int_math.h"
+#include "config/key_names.h"
 #include "config/key_reads.h"
 #include "config/load_checks.h"
 #include "config/skin_set_loader.h"
@@ -53,7 +54,7 @@ void ReadConfiguration(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServic
     LoadTaskbarSkin(s, c, io.pictures);
 
     cfg.SelectSection(kPluginName);
-    ReadKey(cfg, "AlarmPlaying", c.alarmPlaying);
+    ReadKey(cfg, kKeyAlarmPlaying, c.alarmPlaying);
     RestoreRingState(alarms, c.alarmPlaying);
     if (opened)
         cfg.EndRead();

@@ -1,5 +1,6 @@
 #include "config/fallback_look.h"
 
+
 namespace tw {
 
 bool NeedsFallbackLook(const ClockConfig& c, const SkinSet& s) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "config/config_names.h"
+#include "config/key_names.h"
 #include "config/setting_writers.h"
 
 namespace tw {

@@ -1,5 +1,6 @@
 #include "frame/layering.h"
 
+
 #include <algorithm>
 
 namespace tw {
@@ -24,7 +25,7 @@ std::uint32_t GhostBit(std::int32_t lockMode, bool layeredSupported) {
 }
 
 std::uint8_t TransparencyAlpha(std::int32_t transparency) {
-    // "Transparency" is stored as any 32-bit value (the settings page offers
+    // kKeyTransparency is stored as any 32-bit value (the settings page offers
     // 0..90, the loader bounds nothing): wide, then cut to a byte, so 1000
     // and ten million are both invisible and no product overflows.
     const std::int64_t alpha = (100 - std::int64_t{transparency}) * 255 / 100;

@@ -168,7 +168,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     HWND clock = s.clockWin.window;
     s.alarmsWin.clock = clock;
     // A place off every monitor is shown in the nearest work area, before the
-    // first frame goes to ("XPos", "YPos"); the stored place stays.
+    // first frame goes to (kKeyXPos, kKeyYPos); the stored place stays.
     MoveIntoView(clock, s.config.clockZOrder, s.config.xPos, s.config.yPos);
 
     // 11. A popup whose face has no alpha of its own gets a constant alpha.
@@ -218,7 +218,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     // 19.
     s.calendar.names = BuildCalendarNames(locale, s.config.weekStartAt, s.config.daysOfWeekShow);
 
-    // 20. "Background Color" and "Border Color" are held as platform colours.
+    // 20. kKeyBackgroundColor and kKeyBorderColor are held as platform colours.
     s.renderWin.backgroundBrush = CreateSolidBrush(s.config.backgroundColor);
     s.renderWin.borderBrush = CreateSolidBrush(s.config.borderColor);
     s.renderWin.borderPen = CreatePen(PS_SOLID, 1, s.config.borderColor);

@@ -59,7 +59,7 @@ private:
             canvas_.DrawPicture(p, Px(x), Px(y));
     }
 
-    // "Kerning Skin" stretched into the gap after a glyph w wide and h high.
+    // kKeyKerningSkin stretched into the gap after a glyph w wide and h high.
     void KerningPiece(Wide w, Wide h) {
         if (c_.kerning > 0 && h > 0 && IsLoaded(s_.kerning))
             canvas_.DrawStretched(s_.kerning, Px(x_ + w), Px(y_), c_.kerning, Px(h));

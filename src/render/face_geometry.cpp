@@ -129,7 +129,7 @@ void ApplyTaskbarGeometry(ClockConfig& c, FaceGeometry& g) {
     for (std::int32_t* offset : {&c.offsetY, &c.textOffsetY, &c.alarmOffsetY, &c.chimeOffsetY,
                                  &c.dayNightOffsetY, &c.weekOffsetY, &c.decOffsetY})
         *offset = SaturatingAdd(*offset, g.taskbarCentring);
-    // "TaskOffset" is read only for the taskbar; elsewhere it is 0.
+    // kKeyTaskOffset is read only for the taskbar; elsewhere it is 0.
     c.clockWidth = SaturatingAdd(c.clockWidth, SaturatingMul(c.taskOffset, 2));
     g.textAnchorX = SaturatingAdd(g.textAnchorX, c.taskOffset);
 }

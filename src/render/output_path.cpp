@@ -1,5 +1,6 @@
 #include "render/output_path.h"
 
+
 namespace tw {
 
 OutputPath ChooseClockOutput(const ClockConfig& c, const SkinSet& s, bool skinHasAlpha,

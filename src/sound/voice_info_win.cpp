@@ -2,6 +2,7 @@
 
 #include "config/clock_config.h"
 #include "config/config_port_win.h"
+#include "config/key_names.h"
 #include "config/setting_writers.h"
 #include "frame/worker_threads_win.h"
 #include "resources/dialog_ids.h"
@@ -70,7 +71,7 @@ void EndVoiceInfo(HWND dialog, INT_PTR result) {
     if (const std::optional<int> langCache = LangCacheOnClose(job.voiceLanguage, job.langCache)) {
         job.langCache = *langCache;
         HostConfigPort config(job.configSource);
-        WriteIntSetting(config, kPluginName, "LangCache", *langCache);
+        WriteIntSetting(config, kPluginName, kKeyLangCache, *langCache);
         job.langCacheWritten = *langCache;
     }
     EndDialog(dialog, result);

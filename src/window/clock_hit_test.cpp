@@ -1,5 +1,6 @@
 #include "window/clock_hit_test.h"
 
+
 namespace tw {
 
 ClockHit DecideClockHit(const ClockHitInputs& in) {

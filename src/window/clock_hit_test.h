@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "TorvaneSDK.h"
+
 namespace tw {
 
 enum class HitAnswer {
@@ -14,8 +16,8 @@ enum class HitAnswer {
 };
 
 struct ClockHitInputs {
-    std::int32_t lockMode = 0;    // "Lock Mode"
-    std::int32_t clockZOrder = 0; // "Clock Z-Order"
+    std::int32_t lockMode = 0;    // kKeyLockMode
+    std::int32_t clockZOrder = 0; // kKeyClockZOrder
     bool clockVisible = true;
     bool shiftHeld = false;
     bool menuOpen = false;

@@ -19,13 +19,13 @@ namespace tw {
 // What the menu shows, read when it opens.
 struct ClockMenuSnapshot {
     bool voiceLoaded = false;
-    int showCalendar = 0; // "Show Build-in Calendar"
+    int showCalendar = 0; // kKeyShowBuildInCalendar
     bool calendarVisible = false;
-    int playChimes = 0;     // "Play Chimes"
-    int sayTime = 0;        // "Say Time"
-    bool say24H = false;    // "Say24H"
-    int voiceLanguage = 36; // "Voice Language"
-    int langCache = 0;      // "LangCache"
+    int playChimes = 0;     // kKeyPlayChimes
+    int sayTime = 0;        // kKeySayTime
+    bool say24H = false;    // kKeySay24H
+    int voiceLanguage = 36; // kKeyVoiceLanguage
+    int langCache = 0;      // kKeyLangCache
     bool shiftHeld = false; // at the moment the menu opens
     bool alarmSetupOpen = false;
     AlarmList alarms;

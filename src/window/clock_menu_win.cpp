@@ -7,6 +7,7 @@
 #include "config/config_names.h"
 #include "config/config_port_win.h"
 #include "config/file_port_win.h"
+#include "config/key_names.h"
 #include "config/plugin_info_win.h"
 #include "config/setting_writers.h"
 #include "frame/plugin_global_win.h"
@@ -118,7 +119,7 @@ void ShowTrayMenu(PluginState& s) {
     HWND hostWindow = AsWindow(host.hostWindow);
     HWND taskbar = AsWindow(host.taskbarWindow);
     HMENU menu = BuildClockMenu(s);
-    // The command that follows sets "Stay Visible" back to the value saved
+    // The command that follows sets kKeyStayVisible back to the value saved
     // here; the one a right click saved may be long out of date.
     s.menus.savedStayVisible = s.config.stayVisible;
     SetForeWndFix(taskbar, host.osVersion);
@@ -154,7 +155,7 @@ void RunClockCommand(PluginState& s, WORD id) {
         case ClockCommandKind::DateTime: SendHostText(s, HOST_DATE_TIME, nullptr); return;
         case ClockCommandKind::Say24H:
             s.config.say24H = !s.config.say24H;
-            WriteBoolSetting(config, kPluginName, "Say24H", s.config.say24H);
+            WriteBoolSetting(config, kPluginName, kKeySay24H, s.config.say24H);
             return;
         case ClockCommandKind::Calendar: OnCalendarCommand(s); return;
         case ClockCommandKind::SayNow: SayNow(s); return;
@@ -171,15 +172,15 @@ void RunClockCommand(PluginState& s, WORD id) {
         }
         case ClockCommandKind::Chimes:
             s.config.playChimes = command.index;
-            WriteIntSetting(config, kPluginName, "Play Chimes", s.config.playChimes);
+            WriteIntSetting(config, kPluginName, kKeyPlayChimes, s.config.playChimes);
             return;
         case ClockCommandKind::SayTime:
             s.config.sayTime = command.index;
-            WriteIntSetting(config, kPluginName, "Say Time", s.config.sayTime);
+            WriteIntSetting(config, kPluginName, kKeySayTime, s.config.sayTime);
             return;
         case ClockCommandKind::VoiceInfo: StartVoiceInfo(s); return;
         case ClockCommandKind::VoiceLanguage:
-            // Sets and writes "Voice Language" itself.
+            // Sets and writes kKeyVoiceLanguage itself.
             StartVoicePackLoad(s, VoiceLanguageEntryForHost(command.index));
             return;
     }

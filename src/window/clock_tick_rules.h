@@ -13,7 +13,7 @@ struct CalendarHideInputs {
     bool hoverTimerRuns = false;         // TIMER_HOVER
     bool calendarHoverTimerRuns = false; // TIMER_CALENDAR_HOVER
     bool calendarDragging = false;
-    std::int32_t showCalendar = 0; // "Show Build-in Calendar"
+    std::int32_t showCalendar = 0; // kKeyShowBuildInCalendar
     bool stayVisible = false;
     bool cursorOverClock = false;
     bool cursorOverCalendar = false;

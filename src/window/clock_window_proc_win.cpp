@@ -6,6 +6,7 @@
 #include "calendar/calendar_tick.h"
 #include "calendar/calendar_window_win.h"
 #include "config/config_port_win.h"
+#include "config/key_names.h"
 #include "config/setting_writers.h"
 #include "frame/plugin_global_win.h"
 #include "frame/worker_threads_win.h"
@@ -219,8 +220,8 @@ LRESULT OnExitSizeMove(PluginState& s, HWND window) {
     s.config.xPos = r.left;
     s.config.yPos = r.top;
     HostConfigPort config(s.start.host.configSource);
-    WriteIntSetting(config, kPluginName, "XPos", s.config.xPos);
-    WriteIntSetting(config, kPluginName, "YPos", s.config.yPos);
+    WriteIntSetting(config, kPluginName, kKeyXPos, s.config.xPos);
+    WriteIntSetting(config, kPluginName, kKeyYPos, s.config.yPos);
     s.clock.dragging = false;
     InvalidateRect(window, nullptr, FALSE);
     return 0;

@@ -23,7 +23,7 @@ struct ClockWindowWin {
 // no icon, no background brush.
 bool RegisterClockClass(HINSTANCE instance);
 
-// Start step 10: the window as the placement table gives it for "Clock Z-Order".
+// Start step 10: the window as the placement table gives it for kKeyClockZOrder.
 HWND CreateClockWindow(const ClockConfig& config, const HostInfo& host, HINSTANCE instance,
                        std::uint32_t layeredExStyle, std::uint32_t ghostBit);
 

@@ -1,6 +1,7 @@
 #include "skin_check/skin_report.h"
 
 #include "cfg_document.h"
+#include "config/key_names.h"
 #include "config/load_checks.h"
 
 namespace tools {
@@ -88,7 +89,7 @@ SkinVerdict ReportSkin(const SkinSeen& seen) {
                                 : "; in taskbar mode the clock would show a message and "
                                   "stand on the desktop instead"));
     }
-    if (seen.showCalendar == 0 && WrittenBack(seen, "Show Build-in Calendar"))
+    if (seen.showCalendar == 0 && WrittenBack(seen, tw::kKeyShowBuildInCalendar))
         v.lines.push_back("calendar: no background picture: the clock would switch the calendar "
                           "off and store that");
     else if (seen.showCalendar == 0)
