@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "config/clock_modes.h"
 #include "config/config_names.h"
 #include "TorvaneSDK.h"
 #include "render/face_geometry_record.h"
@@ -17,13 +18,14 @@ constexpr int kTextSize = 262;
 
 struct ClockConfig {
     // Page "Общие", group "Расположение Часов".
-    std::int32_t clockZOrder = 1;     // "Clock Z-Order": 0 desktop, 1 normal, 2 on top, 3 taskbar
-    std::int32_t xPos = 290;          // "XPos"
-    std::int32_t yPos = 230;          // "YPos"
-    std::int32_t lockMode = 1;        // "Lock Mode": 0 free, 1 locked, 2 hides, 3 ghost
-    std::int32_t trayIcon = 1;        // "Tray Icon"
-    std::int32_t taskbarPosition = 1; // "Taskbar Position"
-    std::int32_t taskbarPriority = 5; // "Taskbar Priority"
+    std::int32_t clockZOrder =
+        kPlaceNormal;        // kKeyClockZOrder: 0 desktop, 1 normal, 2 on top, 3 taskbar
+    std::int32_t xPos = 290; // kKeyXPos
+    std::int32_t yPos = 230; // kKeyYPos
+    std::int32_t lockMode = kLockLocked; // kKeyLockMode: 0 free, 1 locked, 2 hides, 3 ghost
+    std::int32_t trayIcon = 1;           // kKeyTrayIcon
+    std::int32_t taskbarPosition = 1;    // kKeyTaskbarPosition
+    std::int32_t taskbarPriority = 5;    // kKeyTaskbarPriority
 
     // Group "Настройки Часов".
     bool hours24 = true;             // kKey24HoursFormat

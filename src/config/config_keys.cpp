@@ -1,7 +1,6 @@
 #include "config/config_keys.h"
 
-#include <string>
-
+#include "config/clock_modes.h"
 #include "config/int_math.h"
 #include "config/key_names.h"
 #include "config/key_reads.h"
@@ -98,8 +97,8 @@ void ReadTheme(ClockConfig& c, ConfigPort& cfg) {
     ReadKey(cfg, kKeyGlassSkin, c.glassSkin);
     ReadKey(cfg, kKeyTaskbarSkin, c.taskbarSkin);
     // The margins in the taskbar mean nothing elsewhere.
-    if (c.clockZOrder == 3)
-        ReadKey(cfg, "TaskOffset", c.taskOffset);
+    if (c.clockZOrder == kPlaceInTaskbar)
+        ReadKey(cfg, kKeyTaskOffset, c.taskOffset);
     for (int n = 1; n < 10; ++n)
         ReadKey(cfg, kKeyNumberSkin[n], c.numberSkin[n]);
     ReadKey(cfg, kKeyNoNumberSkin, c.noNumberSkin);

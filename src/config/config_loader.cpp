@@ -2,6 +2,7 @@
 
 #include "config/borrow_settings.h"
 #include "config/calendar_keys.h"
+#include "config/clock_modes.h"
 #include "config/config_fonts.h"
 #include "config/config_keys.h"
 #include "config/config_names.h"
@@ -41,8 +42,8 @@ void ReadConfiguration(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServic
     ReadClockKeys(c, cfg);
     PrepareTextFont(c, hostDefault, io.fonts);
 
-    if (c.showCalendar != 0) {
-        ReadKey(cfg, "Calendar Background", c.calendarBackground);
+    if (c.showCalendar != kCalendarNever) {
+        ReadKey(cfg, kKeyCalendarBackground, c.calendarBackground);
         if (!NamedFileExists(io.files, c.calendarBackground))
             BorrowCalendarLook(c, cfg, io.fonts);
         else

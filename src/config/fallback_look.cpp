@@ -1,5 +1,6 @@
 #include "config/fallback_look.h"
 
+#include "config/clock_modes.h"
 
 namespace tw {
 
@@ -11,7 +12,7 @@ bool NeedsFallbackLook(const ClockConfig& c, const SkinSet& s) {
 
 void ApplyFallbackLook(ClockConfig& c) {
     c.fallbackLook = true;
-    c.clockZOrder = 2;
+    c.clockZOrder = kPlaceOnTop;
     c.timeFormat = "h:nn:ss am/pm";
     c.backgroundType = 0;
     c.showTextTime = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "config/clock_modes.h"
 #include "config/config_names.h"
 #include "config/key_names.h"
 #include "config/setting_writers.h"
@@ -17,11 +18,11 @@ const char kThemeTooLargeMessage[] =
 
 void CheckCalendarPicture(ClockConfig& c, const SkinSet& s, ConfigPort& cfg,
                           MessagePort& messages) {
-    if (IsLoaded(s.calendarBackground) || c.showCalendar <= 0)
+    if (IsLoaded(s.calendarBackground) || c.showCalendar <= kCalendarNever)
         return;
     messages.ShowPluginMessage(kNoCalendarPictureMessage);
-    c.showCalendar = 0;
-    WriteIntSetting(cfg, kPluginName, "Show Build-in Calendar", 0);
+    c.showCalendar = kCalendarNever;
+    WriteIntSetting(cfg, kPluginName, kKeyShowBuildInCalendar, kCalendarNever);
 }
 
 bool FaceFitsTaskbar(std::int32_t faceHeight, std::int32_t taskbarThickness) {
@@ -38,16 +39,16 @@ std::int32_t TallestDockedFace(std::int32_t taskbarThickness) {
 }
 
 void CheckTaskbarFit(ClockConfig& c, ConfigPort& cfg, MessagePort& messages) {
-    if (c.clockZOrder != 3 || FaceFitsTaskbar(c.clockHeight, c.taskbarThickness))
+    if (c.clockZOrder != kPlaceInTaskbar || FaceFitsTaskbar(c.clockHeight, c.taskbarThickness))
         return;
     messages.ShowPluginMessage(kThemeTooLargeMessage);
-    c.clockZOrder = 1;
-    WriteIntSetting(cfg, kPluginName, "Clock Z-Order", 1);
+    c.clockZOrder = kPlaceNormal;
+    WriteIntSetting(cfg, kPluginName, kKeyClockZOrder, kPlaceNormal);
 }
 
 void CorrectGhostInTaskbar(ClockConfig& c) {
-    if (c.clockZOrder == 3 && c.lockMode == 3) {
-        c.lockMode = 1;
+    if (c.clockZOrder == kPlaceInTaskbar && c.lockMode == kLockGhost) {
+        c.lockMode = kLockLocked;
         c.clockTransparency = 0;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "config/clock_config.h"
+#include "config/clock_modes.h"
 #include "config/text_helpers.h"
 #include "window/plugin_messages.h"
 
@@ -37,7 +38,7 @@ void FillTrayIconRecord(TrayIconRecord& record, HostHandle clockWindow, HostHand
 
 void NoteClockWindow(HostPluginRecord& record, HostHandle clockWindow, std::int32_t clockZOrder) {
     record.window = clockWindow;
-    if (clockZOrder == 2)
+    if (clockZOrder == kPlaceOnTop)
         record.flags |= kPluginOnTopFlag;
 }
 

@@ -1,5 +1,6 @@
 #include "frame/layering.h"
 
+#include "config/clock_modes.h"
 
 #include <algorithm>
 
@@ -16,12 +17,13 @@ std::uint8_t LayeredStyleValue(std::int32_t clockTransparency, bool skinHasAlpha
 }
 
 void DropClockTransparency(ClockConfig& config, bool layeredSupported) {
-    if (config.clockZOrder == 0 || config.clockZOrder == 3 || !layeredSupported)
+    if (config.clockZOrder == kPlaceOnDesktop || config.clockZOrder == kPlaceInTaskbar ||
+        !layeredSupported)
         config.clockTransparency = 0;
 }
 
 std::uint32_t GhostBit(std::int32_t lockMode, bool layeredSupported) {
-    return lockMode == 3 && layeredSupported ? kExTransparent : 0;
+    return lockMode == kLockGhost && layeredSupported ? kExTransparent : 0;
 }
 
 std::uint8_t TransparencyAlpha(std::int32_t transparency) {
@@ -35,7 +37,7 @@ std::uint8_t TransparencyAlpha(std::int32_t transparency) {
 std::optional<std::uint8_t> ConstantAlpha(const ClockConfig& config, bool layeredSupported,
                                           bool skinHasAlpha) {
     if (config.clockTransparency == 0 || !layeredSupported || skinHasAlpha ||
-        config.clockZOrder < 1)
+        config.clockZOrder < kPlaceNormal)
         return std::nullopt;
     return TransparencyAlpha(config.clockTransparency);
 }

@@ -9,6 +9,7 @@
 #include "calendar/calendar_tick.h"
 #include "calendar/calendar_window_rules.h"
 #include "calendar/calendar_window_win.h"
+#include "config/clock_modes.h"
 #include "config/config_loader.h"
 #include "config/config_port_win.h"
 #include "config/file_port_win.h"
@@ -81,7 +82,7 @@ bool StartCalendarWindow(PluginState& s, HINSTANCE instance) {
     HWND calendar = MakeCalendarWindow(c, host, instance, layering.exStyle, made.ghostBit,
                                        background.width, background.height);
     if (calendar == nullptr) {
-        c.showCalendar = 0; // in memory only
+        c.showCalendar = kCalendarNever; // in memory only
         return true;
     }
     s.calendarWin.window = calendar;
@@ -105,7 +106,7 @@ bool StartCalendarWindow(PluginState& s, HINSTANCE instance) {
 void ShowCalendarAtStart(PluginState& s) {
     HWND calendar = s.calendarWin.window;
     if (calendar == nullptr) {
-        s.config.showCalendar = 0; // in memory only
+        s.config.showCalendar = kCalendarNever; // in memory only
         return;
     }
     ShowWindow(calendar, SW_SHOW);
@@ -200,7 +201,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
                    LWA_ALPHA);
 
     // 16.
-    if (s.config.clockZOrder == 3) {
+    if (s.config.clockZOrder == kPlaceInTaskbar) {
         s.clock.layered = false;
         s.clock.rect = DockClock(s.clockWin, s.config, host);
     }

@@ -1,5 +1,6 @@
 #include "render/face_compositor.h"
 
+#include "config/clock_modes.h"
 #include "config/int_math.h"
 #include "render/alpha_text.h"
 
@@ -145,7 +146,7 @@ void DrawIf(Canvas& canvas, const HostPicture& p, Wide x, Wide y) {
 
 void Background(Canvas& canvas, const FaceScene& scene) {
     const ClockConfig& c = scene.config;
-    const bool taskbar = c.clockZOrder == 3;
+    const bool taskbar = c.clockZOrder == kPlaceInTaskbar;
     if (c.backgroundType == 1) {
         if (!taskbar && !scene.mainIsCanvas)
             DrawIf(canvas, scene.skins.main, 0, 0);
@@ -227,7 +228,7 @@ void ComposeFace(Canvas& canvas, TextRasterizer& text, const FaceScene& scene, F
     const ClockConfig& c = scene.config;
     const SkinSet& s = scene.skins;
     const FaceGeometry& g = scene.geometry;
-    const bool taskbar = c.clockZOrder == 3;
+    const bool taskbar = c.clockZOrder == kPlaceInTaskbar;
 
     // 1-2.
     GlyphRow row(canvas, scene);

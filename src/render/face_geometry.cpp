@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/clock_modes.h"
 #include "config/int_math.h"
 #include "render/time_format.h"
 
@@ -124,7 +125,7 @@ FaceGeometry ComputeFaceGeometry(ClockConfig& c, const SkinSet& s, TextSize text
 
 void ApplyTaskbarGeometry(ClockConfig& c, FaceGeometry& g) {
     g.taskbarCentring = 0;
-    if (c.clockZOrder == 3 && c.taskbarThickness > c.clockHeight)
+    if (c.clockZOrder == kPlaceInTaskbar && c.taskbarThickness > c.clockHeight)
         g.taskbarCentring = SaturateToInt32((Wide{c.taskbarThickness} - c.clockHeight) / 2);
     for (std::int32_t* offset : {&c.offsetY, &c.textOffsetY, &c.alarmOffsetY, &c.chimeOffsetY,
                                  &c.dayNightOffsetY, &c.weekOffsetY, &c.decOffsetY})

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "config/clock_modes.h"
 #include "sound/voice_info.h"
 
 namespace tw {
@@ -110,7 +111,7 @@ MenuTree BuildClockMenu(const ClockMenuSnapshot& s) {
         say.isDefault = true;
         place(std::move(say));
     }
-    if (s.showCalendar == 2)
+    if (s.showCalendar == kCalendarOnClick)
         place(Item(s.calendarVisible ? "Скрыть Календарь" : "Показать Календарь", CMD_CALENDAR));
     place(Item("Настроить дату и время", CMD_DATE_TIME));
     place(MenuSeparator());

@@ -4,6 +4,7 @@
 
 #include "alarms/alarm_ringing_win.h"
 #include "calendar/calendar_window_win.h"
+#include "config/clock_modes.h"
 #include "config/config_names.h"
 #include "config/config_port_win.h"
 #include "config/file_port_win.h"

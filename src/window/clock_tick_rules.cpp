@@ -2,13 +2,15 @@
 
 #include <cstring>
 
+#include "config/clock_modes.h"
 #include "window/timer_ids.h"
 
 namespace tw {
 
 bool HideCalendarOnTick(const CalendarHideInputs& in) {
     return !in.hoverTimerRuns && !in.calendarHoverTimerRuns && !in.calendarDragging &&
-           in.showCalendar == 1 && !in.stayVisible && !in.cursorOverClock && !in.cursorOverCalendar;
+           in.showCalendar == kCalendarOnHover && !in.stayVisible && !in.cursorOverClock &&
+           !in.cursorOverCalendar;
 }
 
 WatchedTextSteps StepWatchedText(char (&copy)[262], bool& changed, const char* hostText,
@@ -36,8 +38,8 @@ bool TimerStartsWithClock(std::uintptr_t id, const ClockConfig& config, bool cal
     switch (id) {
         case TIMER_TICK:
         case TIMER_STARTUP: return true;
-        case TIMER_GHOST: return config.lockMode == 3;
-        case TIMER_CALENDAR_GHOST: return config.calendarLockMode == 3 && calendarExists;
+        case TIMER_GHOST: return config.lockMode == kLockGhost;
+        case TIMER_CALENDAR_GHOST: return config.calendarLockMode == kLockGhost && calendarExists;
         default: return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "alarms/alarm_ringing_win.h"
 #include "calendar/calendar_tick.h"
 #include "calendar/calendar_window_win.h"
+#include "config/clock_modes.h"
 #include "config/config_port_win.h"
 #include "config/key_names.h"
 #include "config/setting_writers.h"
@@ -40,7 +41,7 @@ void RelayToTooltip(const PluginState& s, HWND window, UINT message, WPARAM wPar
     if (host.tipWindow == nullptr)
         return;
     const auto* guard = static_cast<const std::int32_t*>(host.taskbarTipGuard);
-    if (s.config.clockZOrder == 3 && guard != nullptr && *guard != 0)
+    if (s.config.clockZOrder == kPlaceInTaskbar && guard != nullptr && *guard != 0)
         return;
     NotifyTip(static_cast<HWND>(host.tipWindow), window, message, wParam, lParam);
 }
@@ -57,7 +58,7 @@ LRESULT OnPaint(PluginState& s, HWND window) {
 LRESULT OnHitTest(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
     // 1-2. The calendar follows the clock, and shows while the mouse is over it.
     PlaceCalendar(s);
-    if (s.config.showCalendar == 1)
+    if (s.config.showCalendar == kCalendarOnHover)
         ShowCalendarWindow(s.calendarWindow, s.calendarWin.window);
     ClockHitInputs in;
     in.lockMode = s.config.lockMode;
@@ -209,7 +210,7 @@ LRESULT OnMoving(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnEnterSizeMove(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
-    if (s.config.showCalendar == 1 && !s.config.stayVisible)
+    if (s.config.showCalendar == kCalendarOnHover && !s.config.stayVisible)
         HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
     return DefWindowProcA(window, WM_ENTERSIZEMOVE, wParam, lParam);
 }

@@ -4,6 +4,7 @@
 
 #include "alarms/alarm_ringing_win.h"
 #include "calendar/calendar_window_win.h"
+#include "config/clock_modes.h"
 #include "frame/plugin_global_win.h"
 #include "render/clock_output_win.h"
 #include "render/face_tick.h"
@@ -176,10 +177,10 @@ void SinkWindows(PluginState& s) {
 
 void RestoreTopmost(PluginState& s, const LocalTime& now) {
     s.clock.fullscreenActive = false;
-    if (s.config.clockZOrder == 2)
+    if (s.config.clockZOrder == kPlaceOnTop)
         SetWindowPos(s.clockWin.window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
     RedrawClockAt(s, now);
-    if (s.calendarWin.window != nullptr && s.config.calendarZOrder == 2)
+    if (s.calendarWin.window != nullptr && s.config.calendarZOrder == kPlaceOnTop)
         SetWindowPos(s.calendarWin.window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
     RedrawCalendarNow(s);
 }
