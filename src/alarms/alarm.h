@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "config/config_port.h"
+#include "config/fixed_text.h"
 #include "config/message_port.h"
 
 namespace tw {
 
 constexpr int kAlarmCount = 10;
-constexpr int kAlarmTextSize = 262; // at most 261 characters and the zero
+constexpr int kAlarmTextSize = kFixedTextSize; // the fixed text buffer, by the alarms' name
 
 struct Alarm {
     bool enabled = true; // "Play Alarm " n
@@ -22,10 +23,10 @@ struct Alarm {
     bool silenced = false;
     std::uint8_t hour = 0;
     std::uint8_t minute = 0;
-    std::string timeText;                    // as shown and stored
-    std::string messageText;                 // without outer blanks
-    char timeBuffer[kAlarmTextSize] = {};    // as typed, loaded or imported
-    char messageBuffer[kAlarmTextSize] = {}; // as typed, loaded or imported
+    std::string timeText;         // as shown and stored
+    std::string messageText;      // without outer blanks
+    FixedText timeBuffer = {};    // as typed, loaded or imported
+    FixedText messageBuffer = {}; // as typed, loaded or imported
 };
 
 using AlarmList = std::array<Alarm, kAlarmCount>;
@@ -36,7 +37,7 @@ std::string AlarmTimeKey(int n);
 std::string AlarmMessageKey(int n);
 
 // Zero-filled, then at most `limit` (and never more than 261) bytes of text.
-void CopyToAlarmBuffer(char (&buffer)[kAlarmTextSize], std::string_view text,
+void CopyToAlarmBuffer(FixedText& buffer, std::string_view text,
                        std::size_t limit = kAlarmTextSize - 1);
 
 // The three keys of every alarm, in the order of the load.

@@ -21,7 +21,7 @@ struct CalendarWindowWin {
     // all zero until the first date change fills it; the stop removes the
     // tool with the same record.
     TOOLINFOA dateTip{};
-    char dateTipText[262] = {};
+    FixedText dateTipText = {};
 };
 
 // Start step 17a: the class "TickwellCal", with the clock's class settings.

@@ -56,7 +56,7 @@ private:
     HINSTANCE instance_;
 };
 
-void CopyText(char (&target)[262], const char* source) {
+void CopyText(FixedText& target, const char* source) {
     std::memset(target, 0, sizeof target);
     if (source != nullptr)
         std::memcpy(target, source, strnlen(source, sizeof target - 1));

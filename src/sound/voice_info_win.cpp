@@ -14,7 +14,6 @@ namespace tw {
 
 namespace {
 
-constexpr int kPackTextSize = 262;
 constexpr UINT kTopmostFlags = SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
 VoiceInfoJobWin& JobOf(HWND dialog) {
@@ -23,8 +22,8 @@ VoiceInfoJobWin& JobOf(HWND dialog) {
 
 // String `id` of the pack; empty when it has none.
 std::string PackText(HMODULE module, UINT id) {
-    char text[kPackTextSize] = {};
-    if (module == nullptr || LoadStringA(module, id, text, kPackTextSize) <= 0)
+    FixedText text = {};
+    if (module == nullptr || LoadStringA(module, id, text, kFixedTextSize) <= 0)
         return {};
     return text;
 }

@@ -13,7 +13,7 @@ bool HideCalendarOnTick(const CalendarHideInputs& in) {
            !in.cursorOverCalendar;
 }
 
-WatchedTextSteps StepWatchedText(char (&copy)[262], bool& changed, const char* hostText,
+WatchedTextSteps StepWatchedText(FixedText& copy, bool& changed, const char* hostText,
                                  bool calendarVisible) {
     WatchedTextSteps steps;
     steps.redrawBefore = changed && calendarVisible;

@@ -31,7 +31,7 @@ struct WatchedTextSteps {
 // Steps e and f: the host's text compared with the copy, which follows it.
 // A change redraws a visible calendar on the tick that sees it and once
 // more on the next.
-WatchedTextSteps StepWatchedText(char (&copy)[262], bool& changed, const char* hostText,
+WatchedTextSteps StepWatchedText(FixedText& copy, bool& changed, const char* hostText,
                                  bool calendarVisible);
 
 // TIMER_HOVER: the hidden clock waits while the cursor is still where the
