@@ -98,7 +98,7 @@ HoverTimerStep CalendarHoverTimer(const CalendarWindowState& window, HostPoint c
                                   bool shiftDown, int showCalendar, bool stayVisible) {
     HoverTimerStep step;
     if (!RectContains(window.hoverRect, cursor) || shiftDown) {
-        step.show = showCalendar > 1;
+        step.show = showCalendar > kCalendarOnHover;
         step.stopTimer = true;
     } else if (showCalendar > kCalendarOnHover && !stayVisible) {
         step.hide = true;

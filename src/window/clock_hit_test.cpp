@@ -26,4 +26,13 @@ bool ReleaseCountsAsClick(bool shiftHeld) {
     return !shiftHeld;
 }
 
+GhostChange ClockGhostTest(ClockWindowState& clock, std::int32_t lockMode, std::int32_t clockZOrder,
+                           const HostRect& windowRect, HostPoint cursor, bool shiftDown) {
+    // In the taskbar the loader has already lifted the ghost lock.
+    if (lockMode != kLockGhost || clockZOrder >= kPlaceInTaskbar)
+        return GhostChange::None;
+    clock.hoverRect = windowRect;
+    return NextGhostChange(clock.ghostSolid, RectContains(windowRect, cursor), shiftDown);
+}
+
 } // namespace tw

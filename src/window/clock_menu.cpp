@@ -194,4 +194,21 @@ bool DroppedWhileRinging(ClockCommandKind kind) {
            kind == ClockCommandKind::AlarmDelete;
 }
 
+void BeginClockMenu(MenuState& menus, bool& stayVisible) {
+    menus.savedStayVisible = stayVisible;
+    stayVisible = true;
+}
+
+void EndClockMenu(const MenuState& menus, bool& stayVisible) {
+    stayVisible = menus.savedStayVisible;
+}
+
+void BeginTrayMenu(MenuState& menus, bool stayVisible) {
+    menus.savedStayVisible = stayVisible;
+}
+
+void BeforeClockCommand(const MenuState& menus, bool& stayVisible) {
+    stayVisible = menus.savedStayVisible;
+}
+
 } // namespace tw

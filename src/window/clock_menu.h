@@ -12,6 +12,7 @@
 #include "config/plugin_info.h"
 #include "config/settings_table.h"
 #include "window/menu_commands.h"
+#include "window/menu_state.h"
 #include "window/menu_tree.h"
 
 namespace tw {
@@ -72,5 +73,13 @@ ClockCommand DecodeClockCommand(std::uint32_t id);
 
 // A command on an alarm while one rings only silences the ringing.
 bool DroppedWhileRinging(ClockCommandKind kind);
+
+// kKeyStayVisible around the clock's menus. The right-click menu holds a calendar shown by
+// hovering up while it is open and gives the value back when it ends; the tray menu leaves it
+// and only saves it. Either way the command that follows restores the saved value.
+void BeginClockMenu(MenuState& menus, bool& stayVisible);
+void EndClockMenu(const MenuState& menus, bool& stayVisible);
+void BeginTrayMenu(MenuState& menus, bool stayVisible);
+void BeforeClockCommand(const MenuState& menus, bool& stayVisible);
 
 } // namespace tw

@@ -16,9 +16,11 @@
 #include "sound/talk_task_win.h"
 #include "st_api.h"
 #include "window/alarm_ops_win.h"
+#include "window/calendar_toggle.h"
 #include "window/clock_menu.h"
 #include "window/pointer_win.h"
 #include "window/popup_menu_win.h"
+#include "window/speak_or_stop.h"
 #include "window/voice_ops_win.h"
 #include "window/window_ops_win.h"
 
@@ -81,20 +83,27 @@ void OpenPluginSettings(const PluginState& s) {
 }
 
 void SayNow(PluginState& s) {
-    if (s.talk.talkBusy)
-        StopTalking(s.talk);
-    else if (!StopIfRinging(s.alarmBook, s.alarmsWin, s.start.host,
-                            static_cast<HINSTANCE>(s.start.instance)))
-        StartTalk(s, false, true);
+    switch (DecideSayNow(s.talk.talkBusy, AnyAlarmRinging(s.alarmBook))) {
+        case SayNowAction::StopTalking: StopTalking(s.talk); return;
+        case SayNowAction::SilenceAlarms:
+            // The ringing may have ended since it was looked at.
+            if (StopIfRinging(s.alarmBook, s.alarmsWin, s.start.host,
+                              static_cast<HINSTANCE>(s.start.instance)))
+                return;
+            StartTalk(s, false, true);
+            return;
+        case SayNowAction::Speak: StartTalk(s, false, true); return;
+    }
 }
 
 void OnCalendarCommand(PluginState& s) {
-    if (s.config.showCalendar == 2) {
-        ToggleCalendar(s);
-        return;
+    switch (DecideCalendarCommand(s.config.showCalendar)) {
+        case CalendarCommandAction::Toggle: ToggleCalendar(s); return;
+        case CalendarCommandAction::Hide:
+            HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
+            s.config.stayVisible = false;
+            return;
     }
-    HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
-    s.config.stayVisible = false;
 }
 
 } // namespace
@@ -103,14 +112,13 @@ void ShowClockMenu(PluginState& s, POINT cursor) {
     PluginState* run = &s;
     HWND clock = s.clockWin.window;
     // The calendar shown by hovering stays while the menu is open.
-    s.menus.savedStayVisible = s.config.stayVisible;
-    s.config.stayVisible = true;
+    BeginClockMenu(s.menus, s.config.stayVisible);
     HMENU menu = BuildClockMenu(s);
     if (menu != nullptr)
         TrackPopupMenu(menu, 0, cursor.x, cursor.y, 0, clock, nullptr);
     DestroyClockMenu(run, clock, menu);
     if (SameRunAfterMenu(run, clock))
-        s.config.stayVisible = s.menus.savedStayVisible;
+        EndClockMenu(s.menus, s.config.stayVisible);
 }
 
 void ShowTrayMenu(PluginState& s) {
@@ -122,7 +130,7 @@ void ShowTrayMenu(PluginState& s) {
     HMENU menu = BuildClockMenu(s);
     // The command that follows sets kKeyStayVisible back to the value saved
     // here; the one a right click saved may be long out of date.
-    s.menus.savedStayVisible = s.config.stayVisible;
+    BeginTrayMenu(s.menus, s.config.stayVisible);
     SetForeWndFix(taskbar, host.osVersion);
     SetFocus(clock);
     POINT cursor = {};

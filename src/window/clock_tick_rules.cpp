@@ -34,6 +34,16 @@ bool HoverKeepsClockHidden(bool cursorInHoverRect, bool shiftHeld) {
     return cursorInHoverRect && !shiftHeld;
 }
 
+ClockHoverStep ClockHoverTimer(bool cursorInHoverRect, bool shiftHeld, std::int32_t showCalendar,
+                               bool stayVisible) {
+    ClockHoverStep step;
+    if (HoverKeepsClockHidden(cursorInHoverRect, shiftHeld))
+        return step;
+    step.showClock = true;
+    step.hideCalendar = showCalendar == kCalendarOnHover && !stayVisible;
+    return step;
+}
+
 bool TimerStartsWithClock(std::uintptr_t id, const ClockConfig& config, bool calendarExists) {
     switch (id) {
         case TIMER_TICK:

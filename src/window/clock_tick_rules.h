@@ -38,6 +38,14 @@ WatchedTextSteps StepWatchedText(FixedText& copy, bool& changed, const char* hos
 // clock was and Shift is not held.
 bool HoverKeepsClockHidden(bool cursorInHoverRect, bool shiftHeld);
 
+struct ClockHoverStep {
+    bool showClock = false;    // StopTimer(TIMER_HOVER), then ShowClock
+    bool hideCalendar = false; // then HideCalendarWindow
+};
+// TIMER_HOVER: once the clock may return, a calendar shown by hovering goes with the hover.
+ClockHoverStep ClockHoverTimer(bool cursorInHoverRect, bool shiftHeld, std::int32_t showCalendar,
+                               bool stayVisible);
+
 // The timers the start sets (steps 27, 30, 31 and 32).
 bool TimerStartsWithClock(std::uintptr_t id, const ClockConfig& config, bool calendarExists);
 

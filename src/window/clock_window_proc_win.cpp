@@ -18,6 +18,7 @@
 #include "st_api.h"
 #include "window/alarm_ops_win.h"
 #include "window/clock_hit_test.h"
+#include "window/clock_menu.h"
 #include "window/clock_menu_win.h"
 #include "window/clock_tick_rules.h"
 #include "window/keep_in_view_win.h"
@@ -115,7 +116,7 @@ LRESULT OnCancelMode(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) 
 }
 
 LRESULT OnCommand(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
-    s.config.stayVisible = s.menus.savedStayVisible;
+    BeforeClockCommand(s.menus, s.config.stayVisible);
     RunClockCommand(s, LOWORD(wParam));
     return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
 }
@@ -123,22 +124,22 @@ LRESULT OnCommand(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
 // Step 1 of every timer message: the ghost lock lifted while Shift is held
 // over the clock.
 void GhostTest(PluginState& s, HWND window) {
-    if (s.config.lockMode != 3 || s.config.clockZOrder >= 3)
-        return;
-    s.clock.hoverRect = WindowRectOf(window);
-    const bool over = RectContains(s.clock.hoverRect, CursorPoint());
-    const bool shiftDown = GetKeyState(VK_SHIFT) < 0;
-    const GhostChange change = NextGhostChange(s.clock.ghostSolid, over, shiftDown);
+    const GhostChange change =
+        ClockGhostTest(s.clock, s.config.lockMode, s.config.clockZOrder, WindowRectOf(window),
+                       CursorPoint(), GetKeyState(VK_SHIFT) < 0);
     ApplyGhostChange(window, change);
 }
 
 // Step 2: the clock hidden on hover comes back once the mouse has left.
 void OnHoverTimer(PluginState& s) {
-    if (HoverKeepsClockHidden(RectContains(s.clock.hoverRect, CursorPoint()), ShiftHeld()))
+    const ClockHoverStep step =
+        ClockHoverTimer(RectContains(s.clock.hoverRect, CursorPoint()), ShiftHeld(),
+                        s.config.showCalendar, s.config.stayVisible);
+    if (!step.showClock)
         return;
     StopTimer(s.timers, TimerWindowsOf(s), TIMER_HOVER);
     ShowClock(s.clock, s.clockWin.window);
-    if (s.config.showCalendar == 1 && !s.config.stayVisible)
+    if (step.hideCalendar)
         HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
 }
 

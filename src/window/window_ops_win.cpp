@@ -10,6 +10,7 @@
 #include "render/face_tick.h"
 #include "sound/talk_task_win.h"
 #include "window/calendar_placement.h"
+#include "window/calendar_toggle.h"
 #include "window/click_machine.h"
 #include "window/pointer_win.h"
 #include "window/speak_or_stop.h"
@@ -121,13 +122,14 @@ void PlaceCalendar(PluginState& s) {
 
 void ToggleCalendar(PluginState& s) {
     PlaceCalendar(s);
-    if (s.config.showCalendar != 2)
-        return;
-    if (s.calendarWindow.visible)
+    const CalendarToggle toggle =
+        DecideToggleCalendar(s.config.showCalendar, s.calendarWindow.visible);
+    if (toggle.hide)
         HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
-    else
+    if (toggle.show)
         ShowCalendarWindow(s.calendarWindow, s.calendarWin.window);
-    s.config.stayVisible = false; // in memory
+    if (toggle.clearStayVisible)
+        s.config.stayVisible = false; // in memory
 }
 
 void StartTalk(PluginState& s, bool chime, bool speak) {
