@@ -11,10 +11,11 @@ namespace {
 
 // Keys 1 to 7.
 void ReadPlacement(ClockConfig& c, ConfigPort& cfg) {
-    ReadChecked(cfg, kKeyClockZOrder, c.clockZOrder, 0, 3, 0);
+    ReadChecked(cfg, kKeyClockZOrder, c.clockZOrder, kPlaceOnDesktop, kPlaceInTaskbar,
+                kPlaceOnDesktop);
     ReadKey(cfg, kKeyXPos, c.xPos);
     ReadKey(cfg, kKeyYPos, c.yPos);
-    ReadChecked(cfg, kKeyLockMode, c.lockMode, 0, 3, 0);
+    ReadChecked(cfg, kKeyLockMode, c.lockMode, kLockFree, kLockGhost, kLockFree);
     ReadChecked(cfg, kKeyTrayIcon, c.trayIcon, 0, 5, 0);
     ReadChecked(cfg, kKeyTaskbarPosition, c.taskbarPosition, 0, 1, 0);
     ReadChecked(cfg, kKeyTaskbarPriority, c.taskbarPriority, 0, 10, 0);
@@ -138,7 +139,7 @@ void ReadCalendarSettings(ClockConfig& c, ConfigPort& cfg) {
     ReadKey(cfg, kKeyCalendarZOrder, c.calendarZOrder);
     ReadKey(cfg, kKeyCalendarXPos, c.calendarXPos);
     ReadKey(cfg, kKeyCalendarYPos, c.calendarYPos);
-    ReadChecked(cfg, kKeyCalendarLockMode, c.calendarLockMode, 0, 3, 0);
+    ReadChecked(cfg, kKeyCalendarLockMode, c.calendarLockMode, kLockFree, kLockGhost, kLockFree);
     ReadKey(cfg, kKeyWeekStartAt, c.weekStartAt);
     ReadChecked(cfg, kKeyWeekendDays, c.weekendDays, 0, 1, 0);
     ReadChecked(cfg, kKeyDaysOfWeekShow, c.daysOfWeekShow, 0, 3, 0);
@@ -158,8 +159,8 @@ void ReadClockKeys(ClockConfig& c, ConfigPort& cfg) {
 }
 
 void ApplyDeferredChecks(ClockConfig& c, ConfigPort& cfg) {
-    cfg.CheckRange(c.showCalendar, 0, 3, 0);
-    cfg.CheckRange(c.calendarZOrder, 0, 2, 0);
+    cfg.CheckRange(c.showCalendar, kCalendarNever, kCalendarAlways, kCalendarNever);
+    cfg.CheckRange(c.calendarZOrder, kPlaceOnDesktop, kPlaceOnTop, kPlaceOnDesktop);
     cfg.CheckRange(c.weekStartAt, 0, 1, 0);
 }
 

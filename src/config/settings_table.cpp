@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "config/clock_modes.h"
 #include "config/key_names.h"
 
 namespace tw {
@@ -146,10 +147,10 @@ constexpr RowTemplate kRowTemplates[] = {
     // 0
     Page("Общие"),
     Label("Расположение Часов"),
-    List(kKeyClockZOrder, "Z-Order часов", 0, 3, kPlacementList),
+    List(kKeyClockZOrder, "Z-Order часов", kPlaceOnDesktop, kPlaceInTaskbar, kPlacementList),
     Number(kKeyXPos, "XPos", 290),
     Number(kKeyYPos, "YPos", 230),
-    List(kKeyLockMode, "Блокировка", 1, 3, kLockList),
+    List(kKeyLockMode, "Блокировка", kLockLocked, kLockGhost, kLockList),
     List(kKeyTrayIcon, "Значок в трее", 1, 5, kTrayIconList),
     List(kKeyTaskbarPosition, "Положение в Панели задач", 1, 1, kTaskbarEndList),
     Bounded(kKeyTaskbarPriority, "Приоритет Панели задач", 5, 0, 10),
@@ -168,11 +169,12 @@ constexpr RowTemplate kRowTemplates[] = {
     // 19
     Page("Встроенный Календарь"),
     Label("Настройки Календаря"),
-    List(kKeyShowBuildInCalendar, "Показывать встроенный Календарь", 1, 3, kShowCalendarList),
-    List(kKeyCalendarZOrder, "Z-Order календаря", 0, 2, kPlacementList),
+    List(kKeyShowBuildInCalendar, "Показывать встроенный Календарь", kCalendarOnHover,
+         kCalendarAlways, kShowCalendarList),
+    List(kKeyCalendarZOrder, "Z-Order календаря", kPlaceOnDesktop, kPlaceOnTop, kPlacementList),
     Number(kKeyCalendarXPos, "XPos", 290),
     Number(kKeyCalendarYPos, "YPos", 230),
-    List(kKeyCalendarLockMode, "Блокировка календаря", 1, 3, kLockList),
+    List(kKeyCalendarLockMode, "Блокировка календаря", kLockLocked, kLockGhost, kLockList),
     List(kKeyWeekStartAt, "Неделя начинается с", 0, 1, kWeekStartList),
     List(kKeyWeekendDays, "Выходные", 0, 1, kWeekendList),
     List(kKeyDaysOfWeekShow, "Вывод Дней недели", 1, 3, kWeekdayNamesList),
