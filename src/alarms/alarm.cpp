@@ -1,6 +1,7 @@
 #include "alarms/alarm.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "alarms/alarm_time.h"
 #include "config/config_names.h"
@@ -8,6 +9,11 @@
 #include "config/setting_writers.h"
 
 namespace tw {
+
+// n is an alarm's index, 0 to kAlarmCount - 1: one key of each kind per alarm.
+static_assert(std::size(kKeyAlarmSwitch) == kAlarmCount &&
+              std::size(kKeyAlarmTime) == kAlarmCount &&
+              std::size(kKeyAlarmMessage) == kAlarmCount);
 
 std::string AlarmSwitchKey(int n) {
     return kKeyAlarmSwitch[n];
@@ -21,7 +27,7 @@ std::string AlarmMessageKey(int n) {
     return kKeyAlarmMessage[n];
 }
 
-void CopyToAlarmBuffer(char (&buffer)[kAlarmTextSize], std::string_view text, std::size_t limit) {
+void CopyToAlarmBuffer(FixedText& buffer, std::string_view text, std::size_t limit) {
     std::memset(buffer, 0, sizeof buffer);
     std::size_t n = text.size();
     if (n > limit)

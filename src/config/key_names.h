@@ -1,5 +1,6 @@
 // Every key of the plugin's own section, written once. The loader, the settings table and
-// every writer name a key through these.
+// every writer name a key through these. In the order of the settings pages, then the run
+// state kept between starts, then the numbered keys.
 #pragma once
 
 namespace tw {
