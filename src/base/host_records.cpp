@@ -5,6 +5,7 @@
 #include "base/plugin_name.h"
 #include "base/text_helpers.h"
 #include "base/plugin_messages.h"
+#include "base/clock_modes.h"
 
 namespace tw {
 
@@ -37,7 +38,7 @@ void FillTrayIconRecord(TrayIconRecord& record, HostHandle clockWindow, HostHand
 
 void NoteClockWindow(HostPluginRecord& record, HostHandle clockWindow, std::int32_t clockZOrder) {
     record.window = clockWindow;
-    if (clockZOrder == 2)
+    if (clockZOrder == kPlaceOnTop)
         record.flags |= kPluginOnTopFlag;
 }
 

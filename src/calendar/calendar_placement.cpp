@@ -1,5 +1,6 @@
 #include "calendar/calendar_placement.h"
 
+#include "base/clock_modes.h"
 #include "config/int_math.h"
 
 namespace tw {
@@ -7,7 +8,7 @@ namespace tw {
 bool CalendarFollowsClock(const CalendarPlacementInputs& in) {
     if (in.clockDragging || in.stayVisible)
         return false;
-    return in.showCalendar == 1 || in.clockZOrder == 3;
+    return in.showCalendar == kCalendarOnHover || in.clockZOrder == kPlaceInTaskbar;
 }
 
 std::optional<HostPoint> PlaceCalendarAt(const CalendarPlacementInputs& in) {
@@ -15,7 +16,7 @@ std::optional<HostPoint> PlaceCalendarAt(const CalendarPlacementInputs& in) {
         return std::nullopt;
     std::int32_t x = 0;
     std::int32_t y = 0;
-    if (in.clockZOrder == 3) {
+    if (in.clockZOrder == kPlaceInTaskbar) {
         // 3. Right edges aligned above the docked clock, then away from the
         // taskbar's edge, two pixels clear of it.
         x = SaturatingAdd(in.clockRect.left, SaturatingAdd(in.clockWidth, -in.calendarWidth));

@@ -21,7 +21,7 @@ struct CalendarWindowWin {
     // all zero until the first date change fills it; the stop removes the
     // tool with the same record.
     TOOLINFOA dateTip{};
-    char dateTipText[262] = {};
+    FixedText dateTipText = {};
 };
 
 // Start step 17a: the class "TickwellCal", with the clock's class settings.
@@ -30,7 +30,7 @@ struct CalendarWindowWin {
 bool RegisterCalendarClass(StartRecord& start, WNDPROC procedure);
 
 // Start step 17e: the window on the desktop or as a popup ("Calendar
-// Z-Order"), at ("Calendar XPos", "Calendar YPos"), as large as its
+// Z-Order"), at (kKeyCalendarXPos, kKeyCalendarYPos), as large as its
 // background picture; null when it can't be made.
 HWND MakeCalendarWindow(const ClockConfig& config, const HostInfo& host, HINSTANCE instance,
                         std::uint32_t layeredExStyle, std::uint32_t ghostBit, int width,

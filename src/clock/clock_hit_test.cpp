@@ -1,5 +1,7 @@
 #include "clock/clock_hit_test.h"
 
+#include "base/clock_modes.h"
+
 namespace tw {
 
 ClockHit DecideClockHit(const ClockHitInputs& in) {
@@ -7,21 +9,30 @@ ClockHit DecideClockHit(const ClockHitInputs& in) {
     if (in.menuOpen)
         return {HitAnswer::Nowhere, false};
     // 4.
-    if (in.clockZOrder == 3 || !in.clockVisible)
+    if (in.clockZOrder == kPlaceInTaskbar || !in.clockVisible)
         return {HitAnswer::Default, false};
     // 5. Hide on hover, unless Shift keeps the clock.
-    if (in.lockMode == 2 && !in.shiftHeld)
+    if (in.lockMode == kLockHideHover && !in.shiftHeld)
         return {HitAnswer::Nowhere, true};
     // 6.
-    return {in.lockMode == 0 ? HitAnswer::Caption : HitAnswer::Client, false};
+    return {in.lockMode == kLockFree ? HitAnswer::Caption : HitAnswer::Client, false};
 }
 
 bool PressCountsAsClick(std::int32_t lockMode, std::int32_t clockZOrder) {
-    return (lockMode == 0 || lockMode == 2) && clockZOrder < 3;
+    return (lockMode == kLockFree || lockMode == kLockHideHover) && clockZOrder < kPlaceInTaskbar;
 }
 
 bool ReleaseCountsAsClick(bool shiftHeld) {
     return !shiftHeld;
+}
+
+GhostChange ClockGhostTest(ClockWindowState& clock, std::int32_t lockMode, std::int32_t clockZOrder,
+                           const HostRect& windowRect, HostPoint cursor, bool shiftDown) {
+    // In the taskbar the loader has already lifted the ghost lock.
+    if (lockMode != kLockGhost || clockZOrder >= kPlaceInTaskbar)
+        return GhostChange::None;
+    clock.hoverRect = windowRect;
+    return NextGhostChange(clock.ghostSolid, RectContains(windowRect, cursor), shiftDown);
 }
 
 } // namespace tw

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+#include "TorvaneSDK.h"
+#include "clock/clock_window_state.h"
+#include "base/pointer_rules.h"
+
 namespace tw {
 
 enum class HitAnswer {
@@ -14,8 +18,8 @@ enum class HitAnswer {
 };
 
 struct ClockHitInputs {
-    std::int32_t lockMode = 0;    // "Lock Mode"
-    std::int32_t clockZOrder = 0; // "Clock Z-Order"
+    std::int32_t lockMode = 0;    // kKeyLockMode
+    std::int32_t clockZOrder = 0; // kKeyClockZOrder
     bool clockVisible = true;
     bool shiftHeld = false;
     bool menuOpen = false;
@@ -34,5 +38,11 @@ ClockHit DecideClockHit(const ClockHitInputs& in);
 // never in the taskbar; a release counts whenever Shift is not held.
 bool PressCountsAsClick(std::int32_t lockMode, std::int32_t clockZOrder);
 bool ReleaseCountsAsClick(bool shiftHeld);
+
+// Step 1 of every timer message, for the ghost lock outside the taskbar: hoverRect := the
+// window's rectangle; Shift held over it makes the clock clickable, anything else
+// click-through again. The caller changes WS_EX_TRANSPARENT and invalidates.
+GhostChange ClockGhostTest(ClockWindowState& clock, std::int32_t lockMode, std::int32_t clockZOrder,
+                           const HostRect& windowRect, HostPoint cursor, bool shiftDown);
 
 } // namespace tw

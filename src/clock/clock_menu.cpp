@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/clock_modes.h"
 #include "sound/voice_info.h"
 
 namespace tw {
@@ -110,7 +111,7 @@ MenuTree BuildClockMenu(const ClockMenuSnapshot& s) {
         say.isDefault = true;
         place(std::move(say));
     }
-    if (s.showCalendar == 2)
+    if (s.showCalendar == kCalendarOnClick)
         place(Item(s.calendarVisible ? "Скрыть Календарь" : "Показать Календарь", CMD_CALENDAR));
     place(Item("Настроить дату и время", CMD_DATE_TIME));
     place(MenuSeparator());
@@ -191,6 +192,23 @@ ClockCommand DecodeClockCommand(std::uint32_t id) {
 bool DroppedWhileRinging(ClockCommandKind kind) {
     return kind == ClockCommandKind::AlarmEnable || kind == ClockCommandKind::AlarmSetup ||
            kind == ClockCommandKind::AlarmDelete;
+}
+
+void BeginClockMenu(MenuState& menus, bool& stayVisible) {
+    menus.savedStayVisible = stayVisible;
+    stayVisible = true;
+}
+
+void EndClockMenu(const MenuState& menus, bool& stayVisible) {
+    stayVisible = menus.savedStayVisible;
+}
+
+void BeginTrayMenu(MenuState& menus, bool stayVisible) {
+    menus.savedStayVisible = stayVisible;
+}
+
+void BeforeClockCommand(const MenuState& menus, bool& stayVisible) {
+    stayVisible = menus.savedStayVisible;
 }
 
 } // namespace tw

@@ -13,19 +13,20 @@
 #include "config/settings_table.h"
 #include "base/menu_commands.h"
 #include "base/menu_tree.h"
+#include "base/menu_state.h"
 
 namespace tw {
 
 // What the menu shows, read when it opens.
 struct ClockMenuSnapshot {
     bool voiceLoaded = false;
-    int showCalendar = 0; // "Show Build-in Calendar"
+    int showCalendar = 0; // kKeyShowBuildInCalendar
     bool calendarVisible = false;
-    int playChimes = 0;     // "Play Chimes"
-    int sayTime = 0;        // "Say Time"
-    bool say24H = false;    // "Say24H"
-    int voiceLanguage = 36; // "Voice Language"
-    int langCache = 0;      // "LangCache"
+    int playChimes = 0;     // kKeyPlayChimes
+    int sayTime = 0;        // kKeySayTime
+    bool say24H = false;    // kKeySay24H
+    int voiceLanguage = 36; // kKeyVoiceLanguage
+    int langCache = 0;      // kKeyLangCache
     bool shiftHeld = false; // at the moment the menu opens
     bool alarmSetupOpen = false;
     AlarmList alarms;
@@ -72,5 +73,13 @@ ClockCommand DecodeClockCommand(std::uint32_t id);
 
 // A command on an alarm while one rings only silences the ringing.
 bool DroppedWhileRinging(ClockCommandKind kind);
+
+// kKeyStayVisible around the clock's menus. The right-click menu holds a calendar shown by
+// hovering up while it is open and gives the value back when it ends; the tray menu leaves it
+// and only saves it. Either way the command that follows restores the saved value.
+void BeginClockMenu(MenuState& menus, bool& stayVisible);
+void EndClockMenu(const MenuState& menus, bool& stayVisible);
+void BeginTrayMenu(MenuState& menus, bool stayVisible);
+void BeforeClockCommand(const MenuState& menus, bool& stayVisible);
 
 } // namespace tw

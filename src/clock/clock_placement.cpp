@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/clock_modes.h"
 #include "config/int_math.h"
 
 namespace tw {
@@ -14,7 +15,7 @@ WindowPlacement DesktopOrPopupPlacement(std::int32_t zOrder, std::uint32_t layer
     p.y = y;
     p.width = width;
     p.height = height;
-    if (zOrder == 0) {
+    if (zOrder == kPlaceOnDesktop) {
         // A child of the host's desktop window is never layered.
         p.style = kWsChild | kWsClipSiblings | kWsClipChildren;
         p.parent = ParentWindow::Desktop;
@@ -22,14 +23,14 @@ WindowPlacement DesktopOrPopupPlacement(std::int32_t zOrder, std::uint32_t layer
     }
     p.style = kWsPopup;
     p.exStyle = kWsExToolWindow | layeredExStyle | ghostBit;
-    if (zOrder == 2)
+    if (zOrder == kPlaceOnTop)
         p.exStyle |= kWsExTopmost;
     return p;
 }
 
 WindowPlacement ClockPlacement(const ClockConfig& config, std::uint32_t layeredExStyle,
                                std::uint32_t ghostBit) {
-    if (config.clockZOrder == 3) {
+    if (config.clockZOrder == kPlaceInTaskbar) {
         WindowPlacement p;
         p.style = kWsChild | kWsVisible | kWsClipSiblings | kWsClipChildren;
         p.parent = ParentWindow::Taskbar;
@@ -70,7 +71,7 @@ Wide ShiftInto(Wide from, Wide to, Wide low, Wide high) {
 
 std::optional<HostPoint> ShiftIntoView(std::int32_t zOrder, const HostRect& w,
                                        const std::vector<MonitorArea>& monitors) {
-    if (zOrder == 3)
+    if (zOrder == kPlaceInTaskbar)
         return std::nullopt;
     const MonitorArea* nearest = nullptr;
     Wide bestOverlap = 0, bestGap = 0;

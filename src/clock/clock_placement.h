@@ -1,4 +1,4 @@
-// How the clock window is created in each placement mode ("Clock Z-Order"),
+// How the clock window is created in each placement mode (kKeyClockZOrder),
 // and the request that docks it in the host's taskbar.
 #pragma once
 

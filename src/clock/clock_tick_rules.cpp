@@ -3,15 +3,17 @@
 #include <cstring>
 
 #include "base/timer_ids.h"
+#include "base/clock_modes.h"
 
 namespace tw {
 
 bool HideCalendarOnTick(const CalendarHideInputs& in) {
     return !in.hoverTimerRuns && !in.calendarHoverTimerRuns && !in.calendarDragging &&
-           in.showCalendar == 1 && !in.stayVisible && !in.cursorOverClock && !in.cursorOverCalendar;
+           in.showCalendar == kCalendarOnHover && !in.stayVisible && !in.cursorOverClock &&
+           !in.cursorOverCalendar;
 }
 
-WatchedTextSteps StepWatchedText(char (&copy)[262], bool& changed, const char* hostText,
+WatchedTextSteps StepWatchedText(FixedText& copy, bool& changed, const char* hostText,
                                  bool calendarVisible) {
     WatchedTextSteps steps;
     steps.redrawBefore = changed && calendarVisible;
@@ -32,12 +34,22 @@ bool HoverKeepsClockHidden(bool cursorInHoverRect, bool shiftHeld) {
     return cursorInHoverRect && !shiftHeld;
 }
 
+ClockHoverStep ClockHoverTimer(bool cursorInHoverRect, bool shiftHeld, std::int32_t showCalendar,
+                               bool stayVisible) {
+    ClockHoverStep step;
+    if (HoverKeepsClockHidden(cursorInHoverRect, shiftHeld))
+        return step;
+    step.showClock = true;
+    step.hideCalendar = showCalendar == kCalendarOnHover && !stayVisible;
+    return step;
+}
+
 bool TimerStartsWithClock(std::uintptr_t id, const ClockConfig& config, bool calendarExists) {
     switch (id) {
         case TIMER_TICK:
         case TIMER_STARTUP: return true;
-        case TIMER_GHOST: return config.lockMode == 3;
-        case TIMER_CALENDAR_GHOST: return config.calendarLockMode == 3 && calendarExists;
+        case TIMER_GHOST: return config.lockMode == kLockGhost;
+        case TIMER_CALENDAR_GHOST: return config.calendarLockMode == kLockGhost && calendarExists;
         default: return false;
     }
 }

@@ -13,7 +13,7 @@ struct CalendarHideInputs {
     bool hoverTimerRuns = false;         // TIMER_HOVER
     bool calendarHoverTimerRuns = false; // TIMER_CALENDAR_HOVER
     bool calendarDragging = false;
-    std::int32_t showCalendar = 0; // "Show Build-in Calendar"
+    std::int32_t showCalendar = 0; // kKeyShowBuildInCalendar
     bool stayVisible = false;
     bool cursorOverClock = false;
     bool cursorOverCalendar = false;
@@ -31,12 +31,20 @@ struct WatchedTextSteps {
 // Steps e and f: the host's text compared with the copy, which follows it.
 // A change redraws a visible calendar on the tick that sees it and once
 // more on the next.
-WatchedTextSteps StepWatchedText(char (&copy)[262], bool& changed, const char* hostText,
+WatchedTextSteps StepWatchedText(FixedText& copy, bool& changed, const char* hostText,
                                  bool calendarVisible);
 
 // TIMER_HOVER: the hidden clock waits while the cursor is still where the
 // clock was and Shift is not held.
 bool HoverKeepsClockHidden(bool cursorInHoverRect, bool shiftHeld);
+
+struct ClockHoverStep {
+    bool showClock = false;    // StopTimer(TIMER_HOVER), then ShowClock
+    bool hideCalendar = false; // then HideCalendarWindow
+};
+// TIMER_HOVER: once the clock may return, a calendar shown by hovering goes with the hover.
+ClockHoverStep ClockHoverTimer(bool cursorInHoverRect, bool shiftHeld, std::int32_t showCalendar,
+                               bool stayVisible);
 
 // The timers the start sets (steps 27, 30, 31 and 32).
 bool TimerStartsWithClock(std::uintptr_t id, const ClockConfig& config, bool calendarExists);

@@ -1,6 +1,7 @@
 // What the running clock window knows about itself, apart from its handles.
 #pragma once
 
+#include "base/fixed_text.h"
 #include "TorvaneSDK.h"
 
 namespace tw {
@@ -16,7 +17,7 @@ struct ClockWindowState {
     HostRect hoverRect{};       // where the clock was when hide-on-hover took it away
     bool clickPending = false;  // a first click waits for a second
     bool ghostSolid = false;    // the ghost-locked clock takes the mouse for now
-    char watchedText[262] = {}; // the host's text as last seen by the tick
+    FixedText watchedText = {}; // the host's text as last seen by the tick
     bool watchedTextChanged = false;
 };
 

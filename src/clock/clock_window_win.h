@@ -23,7 +23,7 @@ struct ClockWindowWin {
 // no icon, no background brush. The procedure is the hub's.
 bool RegisterClockClass(HINSTANCE instance, WNDPROC procedure);
 
-// Start step 10: the window as the placement table gives it for "Clock Z-Order".
+// Start step 10: the window as the placement table gives it for kKeyClockZOrder.
 HWND CreateClockWindow(const ClockConfig& config, const HostInfo& host, HINSTANCE instance,
                        std::uint32_t layeredExStyle, std::uint32_t ghostBit);
 

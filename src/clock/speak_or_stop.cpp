@@ -11,4 +11,10 @@ SpeakAction DecideSpeakOrStop(bool resourceCacheReady, bool justStarted, bool ta
     return anyAlarmRinging ? SpeakAction::StopAlarmsThenSpeak : SpeakAction::Speak;
 }
 
+SayNowAction DecideSayNow(bool talkBusy, bool anyAlarmRinging) {
+    if (talkBusy)
+        return SayNowAction::StopTalking;
+    return anyAlarmRinging ? SayNowAction::SilenceAlarms : SayNowAction::Speak;
+}
+
 } // namespace tw

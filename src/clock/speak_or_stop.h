@@ -14,4 +14,14 @@ enum class SpeakAction {
 SpeakAction DecideSpeakOrStop(bool resourceCacheReady, bool justStarted, bool talkBusy,
                               bool anyAlarmRinging);
 
+// The menu's "say now": unlike the click it does not wait for the voice or the first tick,
+// and an alarm it silences is all it does.
+enum class SayNowAction {
+    StopTalking,   // speech is under way
+    SilenceAlarms, // StopIfRinging; should nothing ring any more, say the time after all
+    Speak,         // say the time
+};
+
+SayNowAction DecideSayNow(bool talkBusy, bool anyAlarmRinging);
+
 } // namespace tw

@@ -13,7 +13,7 @@ struct TrayWin {
     bool shown = false;      // trayIconShown
 };
 
-// Start step 24: icon "ICON"n of "Tray Icon" n >= 1, at 16 x 16.
+// Start step 24: icon "ICON"n of kKeyTrayIcon n >= 1, at 16 x 16.
 void ShowTrayIcon(TrayWin& tray, const ClockConfig& config, const HostInfo& host,
                   HINSTANCE instance, HWND clock, bool voiceLoaded);
 

@@ -20,10 +20,10 @@ struct FaceGeometry {
     std::int32_t decorativeWidth = 0;
     std::int32_t decorativeLast = 0; // highest decorative frame; 0: no animation
     bool weekShown = false;
-    bool weekSingleCell = false; // only "7 Days Skin": today's cell alone
+    bool weekSingleCell = false; // only kKey7DaysSkin: today's cell alone
     bool dayNightShown = false;
-    // The text line is centred at (clockWidth - x + "TextOffsetX",
-    // clockHeight - y + "TextOffsetY").
+    // The text line is centred at (clockWidth - x + kKeyTextOffsetX,
+    // clockHeight - y + kKeyTextOffsetY).
     std::int32_t textAnchorX = 0;
     std::int32_t textAnchorY = 0;
     std::int32_t taskbarCentring = 0; // added to every vertical offset in the taskbar

@@ -7,6 +7,7 @@
 #include "calendar/calendar_window_win.h"
 #include "config/config_names.h"
 #include "config/config_port_win.h"
+#include "config/key_names.h"
 #include "config/setting_writers.h"
 #include "hub/plugin_global_win.h"
 #include "render/clock_frames_win.h"
@@ -61,7 +62,7 @@ LRESULT OnCommand(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
     switch (CalendarCommand(LOWORD(wParam), s.calendar.displayedMonth, s.config.stayVisible)) {
         case CalendarAction::WriteStayVisible: {
             HostConfigPort config(s.start.host.configSource);
-            WriteBoolSetting(config, kPluginName, "Stay Visible", s.config.stayVisible);
+            WriteBoolSetting(config, kPluginName, kKeyStayVisible, s.config.stayVisible);
             break;
         }
         case CalendarAction::AskHostForDateTime: {
@@ -145,8 +146,8 @@ LRESULT OnMoving(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
 LRESULT OnExitSizeMove(PluginState& s, HWND window) {
     OnCalendarExitSizeMove(s.calendarWindow, s.config, WindowRectOf(window));
     HostConfigPort config(s.start.host.configSource);
-    WriteIntSetting(config, kPluginName, "Calendar XPos", s.config.calendarXPos);
-    WriteIntSetting(config, kPluginName, "Calendar YPos", s.config.calendarYPos);
+    WriteIntSetting(config, kPluginName, kKeyCalendarXPos, s.config.calendarXPos);
+    WriteIntSetting(config, kPluginName, kKeyCalendarYPos, s.config.calendarYPos);
     InvalidateRect(window, nullptr, FALSE);
     return 0;
 }

@@ -4,9 +4,11 @@
 
 #include "alarms/alarm_ringing_win.h"
 #include "calendar/calendar_window_win.h"
+#include "base/clock_modes.h"
 #include "config/config_names.h"
 #include "config/config_port_win.h"
 #include "config/file_port_win.h"
+#include "config/key_names.h"
 #include "config/plugin_info_win.h"
 #include "config/setting_writers.h"
 #include "hub/plugin_global_win.h"
@@ -19,6 +21,8 @@
 #include "base/popup_menu_win.h"
 #include "hub/voice_ops_win.h"
 #include "hub/window_ops_win.h"
+#include "clock/calendar_toggle.h"
+#include "clock/speak_or_stop.h"
 
 namespace tw {
 
@@ -79,20 +83,27 @@ void OpenPluginSettings(const PluginState& s) {
 }
 
 void SayNow(PluginState& s) {
-    if (s.talk.talkBusy)
-        StopTalking(s.talk);
-    else if (!StopIfRinging(s.alarmBook, s.alarmsWin, s.start.host,
-                            static_cast<HINSTANCE>(s.start.instance)))
-        StartTalk(s, false, true);
+    switch (DecideSayNow(s.talk.talkBusy, AnyAlarmRinging(s.alarmBook))) {
+        case SayNowAction::StopTalking: StopTalking(s.talk); return;
+        case SayNowAction::SilenceAlarms:
+            // The ringing may have ended since it was looked at.
+            if (StopIfRinging(s.alarmBook, s.alarmsWin, s.start.host,
+                              static_cast<HINSTANCE>(s.start.instance)))
+                return;
+            StartTalk(s, false, true);
+            return;
+        case SayNowAction::Speak: StartTalk(s, false, true); return;
+    }
 }
 
 void OnCalendarCommand(PluginState& s) {
-    if (s.config.showCalendar == 2) {
-        ToggleCalendar(s);
-        return;
+    switch (DecideCalendarCommand(s.config.showCalendar)) {
+        case CalendarCommandAction::Toggle: ToggleCalendar(s); return;
+        case CalendarCommandAction::Hide:
+            HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
+            s.config.stayVisible = false;
+            return;
     }
-    HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
-    s.config.stayVisible = false;
 }
 
 } // namespace
@@ -101,14 +112,13 @@ void ShowClockMenu(PluginState& s, POINT cursor) {
     PluginState* run = &s;
     HWND clock = s.clockWin.window;
     // The calendar shown by hovering stays while the menu is open.
-    s.menus.savedStayVisible = s.config.stayVisible;
-    s.config.stayVisible = true;
+    BeginClockMenu(s.menus, s.config.stayVisible);
     HMENU menu = BuildClockMenu(s);
     if (menu != nullptr)
         TrackPopupMenu(menu, 0, cursor.x, cursor.y, 0, clock, nullptr);
     DestroyClockMenu(run, clock, menu);
     if (SameRunAfterMenu(run, clock))
-        s.config.stayVisible = s.menus.savedStayVisible;
+        EndClockMenu(s.menus, s.config.stayVisible);
 }
 
 void ShowTrayMenu(PluginState& s) {
@@ -118,9 +128,9 @@ void ShowTrayMenu(PluginState& s) {
     HWND hostWindow = AsWindow(host.hostWindow);
     HWND taskbar = AsWindow(host.taskbarWindow);
     HMENU menu = BuildClockMenu(s);
-    // The command that follows sets "Stay Visible" back to the value saved
+    // The command that follows sets kKeyStayVisible back to the value saved
     // here; the one a right click saved may be long out of date.
-    s.menus.savedStayVisible = s.config.stayVisible;
+    BeginTrayMenu(s.menus, s.config.stayVisible);
     SetForeWndFix(taskbar, host.osVersion);
     SetFocus(clock);
     POINT cursor = {};
@@ -154,7 +164,7 @@ void RunClockCommand(PluginState& s, WORD id) {
         case ClockCommandKind::DateTime: SendHostText(s, HOST_DATE_TIME, nullptr); return;
         case ClockCommandKind::Say24H:
             s.config.say24H = !s.config.say24H;
-            WriteBoolSetting(config, kPluginName, "Say24H", s.config.say24H);
+            WriteBoolSetting(config, kPluginName, kKeySay24H, s.config.say24H);
             return;
         case ClockCommandKind::Calendar: OnCalendarCommand(s); return;
         case ClockCommandKind::SayNow: SayNow(s); return;
@@ -171,15 +181,15 @@ void RunClockCommand(PluginState& s, WORD id) {
         }
         case ClockCommandKind::Chimes:
             s.config.playChimes = command.index;
-            WriteIntSetting(config, kPluginName, "Play Chimes", s.config.playChimes);
+            WriteIntSetting(config, kPluginName, kKeyPlayChimes, s.config.playChimes);
             return;
         case ClockCommandKind::SayTime:
             s.config.sayTime = command.index;
-            WriteIntSetting(config, kPluginName, "Say Time", s.config.sayTime);
+            WriteIntSetting(config, kPluginName, kKeySayTime, s.config.sayTime);
             return;
         case ClockCommandKind::VoiceInfo: StartVoiceInfo(s); return;
         case ClockCommandKind::VoiceLanguage:
-            // Sets and writes "Voice Language" itself.
+            // Sets and writes kKeyVoiceLanguage itself.
             StartVoicePackLoad(s, VoiceLanguageEntryForHost(command.index));
             return;
     }

@@ -8,7 +8,7 @@
 
 namespace tw {
 
-// The menu at the cursor after a right click on the clock; "Stay Visible"
+// The menu at the cursor after a right click on the clock; kKeyStayVisible
 // holds while it is open.
 void ShowClockMenu(PluginState& state, POINT cursor);
 

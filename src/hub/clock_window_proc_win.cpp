@@ -5,7 +5,9 @@
 #include "alarms/alarm_ringing_win.h"
 #include "calendar/calendar_tick.h"
 #include "calendar/calendar_window_win.h"
+#include "base/clock_modes.h"
 #include "config/config_port_win.h"
+#include "config/key_names.h"
 #include "config/setting_writers.h"
 #include "hub/plugin_global_win.h"
 #include "base/worker_threads_win.h"
@@ -25,6 +27,7 @@
 #include "base/timer_ids.h"
 #include "hub/voice_ops_win.h"
 #include "hub/window_ops_win.h"
+#include "clock/clock_menu.h"
 
 namespace tw {
 
@@ -39,7 +42,7 @@ void RelayToTooltip(const PluginState& s, HWND window, UINT message, WPARAM wPar
     if (host.tipWindow == nullptr)
         return;
     const auto* guard = static_cast<const std::int32_t*>(host.taskbarTipGuard);
-    if (s.config.clockZOrder == 3 && guard != nullptr && *guard != 0)
+    if (s.config.clockZOrder == kPlaceInTaskbar && guard != nullptr && *guard != 0)
         return;
     NotifyTip(static_cast<HWND>(host.tipWindow), window, message, wParam, lParam);
 }
@@ -56,7 +59,7 @@ LRESULT OnPaint(PluginState& s, HWND window) {
 LRESULT OnHitTest(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
     // 1-2. The calendar follows the clock, and shows while the mouse is over it.
     PlaceCalendar(s);
-    if (s.config.showCalendar == 1)
+    if (s.config.showCalendar == kCalendarOnHover)
         ShowCalendarWindow(s.calendarWindow, s.calendarWin.window);
     ClockHitInputs in;
     in.lockMode = s.config.lockMode;
@@ -113,7 +116,7 @@ LRESULT OnCancelMode(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) 
 }
 
 LRESULT OnCommand(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
-    s.config.stayVisible = s.menus.savedStayVisible;
+    BeforeClockCommand(s.menus, s.config.stayVisible);
     RunClockCommand(s, LOWORD(wParam));
     return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
 }
@@ -121,22 +124,22 @@ LRESULT OnCommand(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
 // Step 1 of every timer message: the ghost lock lifted while Shift is held
 // over the clock.
 void GhostTest(PluginState& s, HWND window) {
-    if (s.config.lockMode != 3 || s.config.clockZOrder >= 3)
-        return;
-    s.clock.hoverRect = WindowRectOf(window);
-    const bool over = RectContains(s.clock.hoverRect, CursorPoint());
-    const bool shiftDown = GetKeyState(VK_SHIFT) < 0;
-    const GhostChange change = NextGhostChange(s.clock.ghostSolid, over, shiftDown);
+    const GhostChange change =
+        ClockGhostTest(s.clock, s.config.lockMode, s.config.clockZOrder, WindowRectOf(window),
+                       CursorPoint(), GetKeyState(VK_SHIFT) < 0);
     ApplyGhostChange(window, change);
 }
 
 // Step 2: the clock hidden on hover comes back once the mouse has left.
 void OnHoverTimer(PluginState& s) {
-    if (HoverKeepsClockHidden(RectContains(s.clock.hoverRect, CursorPoint()), ShiftHeld()))
+    const ClockHoverStep step =
+        ClockHoverTimer(RectContains(s.clock.hoverRect, CursorPoint()), ShiftHeld(),
+                        s.config.showCalendar, s.config.stayVisible);
+    if (!step.showClock)
         return;
     StopTimer(s.timers, TimerWindowsOf(s), TIMER_HOVER);
     ShowClock(s.clock, s.clockWin.window);
-    if (s.config.showCalendar == 1 && !s.config.stayVisible)
+    if (step.hideCalendar)
         HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
 }
 
@@ -208,7 +211,7 @@ LRESULT OnMoving(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnEnterSizeMove(PluginState& s, HWND window, WPARAM wParam, LPARAM lParam) {
-    if (s.config.showCalendar == 1 && !s.config.stayVisible)
+    if (s.config.showCalendar == kCalendarOnHover && !s.config.stayVisible)
         HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
     return DefWindowProcA(window, WM_ENTERSIZEMOVE, wParam, lParam);
 }
@@ -219,8 +222,8 @@ LRESULT OnExitSizeMove(PluginState& s, HWND window) {
     s.config.xPos = r.left;
     s.config.yPos = r.top;
     HostConfigPort config(s.start.host.configSource);
-    WriteIntSetting(config, kPluginName, "XPos", s.config.xPos);
-    WriteIntSetting(config, kPluginName, "YPos", s.config.yPos);
+    WriteIntSetting(config, kPluginName, kKeyXPos, s.config.xPos);
+    WriteIntSetting(config, kPluginName, kKeyYPos, s.config.yPos);
     s.clock.dragging = false;
     InvalidateRect(window, nullptr, FALSE);
     return 0;

@@ -2,11 +2,13 @@
 
 #include "config/borrow_settings.h"
 #include "config/calendar_keys.h"
+#include "base/clock_modes.h"
 #include "config/config_fonts.h"
 #include "config/config_keys.h"
 #include "config/config_names.h"
 #include "config/fallback_look.h"
 #include "config/int_math.h"
+#include "config/key_names.h"
 #include "config/key_reads.h"
 #include "config/load_checks.h"
 #include "config/skin_set_loader.h"
@@ -40,8 +42,8 @@ void ReadConfiguration(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServic
     ReadClockKeys(c, cfg);
     PrepareTextFont(c, hostDefault, io.fonts);
 
-    if (c.showCalendar != 0) {
-        ReadKey(cfg, "Calendar Background", c.calendarBackground);
+    if (c.showCalendar != kCalendarNever) {
+        ReadKey(cfg, kKeyCalendarBackground, c.calendarBackground);
         if (!NamedFileExists(io.files, c.calendarBackground))
             BorrowCalendarLook(c, cfg, io.fonts);
         else
@@ -53,7 +55,7 @@ void ReadConfiguration(ClockConfig& c, SkinSet& s, AlarmList& alarms, LoadServic
     LoadTaskbarSkin(s, c, io.pictures);
 
     cfg.SelectSection(kPluginName);
-    ReadKey(cfg, "AlarmPlaying", c.alarmPlaying);
+    ReadKey(cfg, kKeyAlarmPlaying, c.alarmPlaying);
     RestoreRingState(alarms, c.alarmPlaying);
     if (opened)
         cfg.EndRead();

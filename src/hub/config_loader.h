@@ -27,7 +27,7 @@ struct LoadServices {
     PicturePort& pictures;
     FontPort& fonts;
     FaceTextSample* faceText = nullptr; // measures the text line; none: it takes no room
-    // Loads the voice pack of "Voice Language" at its step; none: no pack.
+    // Loads the voice pack of kKeyVoiceLanguage at its step; none: no pack.
     std::function<void(ClockConfig&)> loadVoicePack;
 };
 

@@ -10,6 +10,7 @@
 #include "calendar/calendar_window_rules.h"
 #include "calendar/calendar_window_win.h"
 #include "hub/config_loader.h"
+#include "base/clock_modes.h"
 #include "config/config_port_win.h"
 #include "config/file_port_win.h"
 #include "config/font_port_win.h"
@@ -60,7 +61,7 @@ private:
     HINSTANCE instance_;
 };
 
-void CopyText(char (&target)[262], const char* source) {
+void CopyText(FixedText& target, const char* source) {
     std::memset(target, 0, sizeof target);
     if (source != nullptr)
         std::memcpy(target, source, strnlen(source, sizeof target - 1));
@@ -86,7 +87,7 @@ bool StartCalendarWindow(PluginState& s, HINSTANCE instance) {
     HWND calendar = MakeCalendarWindow(c, host, instance, layering.exStyle, made.ghostBit,
                                        background.width, background.height);
     if (calendar == nullptr) {
-        c.showCalendar = 0; // in memory only
+        c.showCalendar = kCalendarNever; // in memory only
         return true;
     }
     s.calendarWin.window = calendar;
@@ -110,7 +111,7 @@ bool StartCalendarWindow(PluginState& s, HINSTANCE instance) {
 void ShowCalendarAtStart(PluginState& s) {
     HWND calendar = s.calendarWin.window;
     if (calendar == nullptr) {
-        s.config.showCalendar = 0; // in memory only
+        s.config.showCalendar = kCalendarNever; // in memory only
         return;
     }
     ShowWindow(calendar, SW_SHOW);
@@ -173,7 +174,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     HWND clock = s.clockWin.window;
     s.alarmsWin.clock = clock;
     // A place off every monitor is shown in the nearest work area, before the
-    // first frame goes to ("XPos", "YPos"); the stored place stays.
+    // first frame goes to (kKeyXPos, kKeyYPos); the stored place stays.
     MoveIntoView(clock, s.config.clockZOrder, s.config.xPos, s.config.yPos);
 
     // 11. A popup whose face has no alpha of its own gets a constant alpha.
@@ -205,7 +206,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
                    LWA_ALPHA);
 
     // 16.
-    if (s.config.clockZOrder == 3) {
+    if (s.config.clockZOrder == kPlaceInTaskbar) {
         s.clock.layered = false;
         s.clock.rect = DockClock(s.clockWin, s.config, host);
     }
@@ -223,7 +224,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     // 19.
     s.calendar.names = BuildCalendarNames(locale, s.config.weekStartAt, s.config.daysOfWeekShow);
 
-    // 20. "Background Color" and "Border Color" are held as platform colours.
+    // 20. kKeyBackgroundColor and kKeyBorderColor are held as platform colours.
     s.renderWin.backgroundBrush = CreateSolidBrush(s.config.backgroundColor);
     s.renderWin.borderBrush = CreateSolidBrush(s.config.borderColor);
     s.renderWin.borderPen = CreatePen(PS_SOLID, 1, s.config.borderColor);

@@ -9,6 +9,7 @@
 #include "config/config_fonts.h"
 #include "config/config_port_win.h"
 #include "config/font_port_win.h"
+#include "config/key_names.h"
 #include "config/setting_writers.h"
 #include "config/skin_pictures.h"
 #include "base/host_picture_win.h"
@@ -134,7 +135,7 @@ void StopPlugin(PluginState& s) {
     StopTimer(s.timers, TimerWindowsOf(s), TIMER_STARTUP);
 
     // 2. Before any alarm is stopped.
-    SaveSwitch(s.start, "AlarmPlaying", AnyAlarmRinging(s.alarmBook));
+    SaveSwitch(s.start, kKeyAlarmPlaying, AnyAlarmRinging(s.alarmBook));
 
     // 3. A phrase under way is cut short after its sounding word, so the
     // host does not wait for a whole chime and phrase.
@@ -148,8 +149,8 @@ void StopPlugin(PluginState& s) {
     CloseAlarmDialog(s.alarmsWin.dialogJob);
 
     // 5.
-    SaveSwitch(s.start, "Talked", s.talk.talkedThisSlot);
-    SaveSwitch(s.start, "PlayedChime", s.talk.chimedThisHour);
+    SaveSwitch(s.start, kKeyTalked, s.talk.talkedThisSlot);
+    SaveSwitch(s.start, kKeyPlayedChime, s.talk.chimedThisHour);
 
     // 6.
     s.talk.talkedThisSlot = true;

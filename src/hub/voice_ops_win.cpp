@@ -1,6 +1,7 @@
 #include "hub/voice_ops_win.h"
 
 #include "config/config_port_win.h"
+#include "config/key_names.h"
 #include "config/plugin_info_win.h"
 #include "config/setting_writers.h"
 #include "config/settings_table.h"
@@ -23,7 +24,7 @@ void StartVoicePackLoad(PluginState& s, const std::string& language) {
         return;
     s.config.voiceLanguage = *index;
     HostConfigPort config(s.start.host.configSource);
-    WriteIntSetting(config, kPluginName, "Voice Language", *index);
+    WriteIntSetting(config, kPluginName, kKeyVoiceLanguage, *index);
 
     VoiceLoadJobWin& job = s.sound.loadJob;
     job.language.store(*index);

@@ -10,7 +10,7 @@
 namespace tw {
 
 // A language chosen by its name in the language list, in any case
-// ("english", "English", "ENGLISH"): "Voice Language" is set to its index and
+// ("english", "English", "ENGLISH"): kKeyVoiceLanguage is set to its index and
 // written, then its pack is loaded on the load thread, unless one runs
 // already, which then loads the latest choice. The clock window puts the pack
 // in place when the thread's "done" message arrives and the new voice says the
@@ -25,7 +25,7 @@ void StartVoiceInfo(PluginState& state);
 // replaces the one in use.
 void FinishVoicePackLoad(PluginState& state);
 
-// MSG_VOICE_DIALOG_DONE, once the dialog's thread has ended: the "LangCache"
+// MSG_VOICE_DIALOG_DONE, once the dialog's thread has ended: the kKeyLangCache
 // it wrote.
 void FinishVoiceInfo(PluginState& state);
 

@@ -13,6 +13,8 @@
 #include "base/pointer_win.h"
 #include "clock/speak_or_stop.h"
 #include "base/timer_ids.h"
+#include "base/clock_modes.h"
+#include "clock/calendar_toggle.h"
 
 namespace tw {
 
@@ -121,13 +123,14 @@ void PlaceCalendar(PluginState& s) {
 
 void ToggleCalendar(PluginState& s) {
     PlaceCalendar(s);
-    if (s.config.showCalendar != 2)
-        return;
-    if (s.calendarWindow.visible)
+    const CalendarToggle toggle =
+        DecideToggleCalendar(s.config.showCalendar, s.calendarWindow.visible);
+    if (toggle.hide)
         HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
-    else
+    if (toggle.show)
         ShowCalendarWindow(s.calendarWindow, s.calendarWin.window);
-    s.config.stayVisible = false; // in memory
+    if (toggle.clearStayVisible)
+        s.config.stayVisible = false; // in memory
 }
 
 void StartTalk(PluginState& s, bool chime, bool speak) {
@@ -177,10 +180,10 @@ void SinkWindows(PluginState& s) {
 
 void RestoreTopmost(PluginState& s, const LocalTime& now) {
     s.clock.fullscreenActive = false;
-    if (s.config.clockZOrder == 2)
+    if (s.config.clockZOrder == kPlaceOnTop)
         SetWindowPos(s.clockWin.window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
     RedrawClockAt(s, now);
-    if (s.calendarWin.window != nullptr && s.config.calendarZOrder == 2)
+    if (s.calendarWin.window != nullptr && s.config.calendarZOrder == kPlaceOnTop)
         SetWindowPos(s.calendarWin.window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
     RedrawCalendarNow(s);
 }

@@ -41,7 +41,7 @@ void ToggleCalendar(PluginState& state);
 void SpeakOrStop(PluginState& state);
 
 // StartTalkTask with what the state holds now: the scheduler's last hour,
-// the open pack, "Chime Wave File".
+// the open pack, kKeyChimeWaveFile.
 void StartTalk(PluginState& state, bool chime, bool speak);
 
 // One counted press or release; TIMER_CLICK's callback decides.

@@ -56,7 +56,7 @@ bool UpdateLayered(GdiLedger& ledger, UpdateLayeredWindowFunction update, HWND w
                    int width, int height, HostPicture& canvas, const HostPicture& spare,
                    int transparency, const std::function<void(HDC)>& draw);
 
-// The clock's layered frame at ("XPos", "YPos").
+// The clock's layered frame at (kKeyXPos, kKeyYPos).
 bool UpdateLayeredClock(ClockFrame& frame, HWND window);
 
 // The part of the desktop backdrop that lies behind `window`, into dc.

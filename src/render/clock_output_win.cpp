@@ -1,5 +1,6 @@
 #include "render/clock_output_win.h"
 
+#include "base/clock_modes.h"
 #include "render/clock_output.h"
 #include "render/face_cache_win.h"
 
@@ -32,7 +33,7 @@ void RedrawClock(bool layered, bool held, HWND window, ClockFrame& frame) {
     if (!layered) {
         // The face is composed now and only what changed is painted again.
         RECT changed;
-        const bool composed = frame.config.clockZOrder == 3
+        const bool composed = frame.config.clockZOrder == kPlaceInTaskbar
                                   ? ComposeCachedTaskbar(frame, window, changed)
                                   : ComposeCachedFrame(frame, window, false, changed);
         if (composed) {
@@ -47,7 +48,7 @@ void RedrawClock(bool layered, bool held, HWND window, ClockFrame& frame) {
 }
 
 void PaintClock(bool layered, HWND window, HDC dc, ClockFrame& frame) {
-    if (frame.config.clockZOrder == 3)
+    if (frame.config.clockZOrder == kPlaceInTaskbar)
         PaintClockTaskbarFrame(frame, window, dc);
     else
         PaintClockFrame(frame, window, dc, layered);

@@ -1,5 +1,7 @@
 #include "render/layering.h"
 
+#include "base/clock_modes.h"
+
 #include <algorithm>
 
 namespace tw {
@@ -15,16 +17,17 @@ std::uint8_t LayeredStyleValue(std::int32_t clockTransparency, bool skinHasAlpha
 }
 
 void DropClockTransparency(ClockConfig& config, bool layeredSupported) {
-    if (config.clockZOrder == 0 || config.clockZOrder == 3 || !layeredSupported)
+    if (config.clockZOrder == kPlaceOnDesktop || config.clockZOrder == kPlaceInTaskbar ||
+        !layeredSupported)
         config.clockTransparency = 0;
 }
 
 std::uint32_t GhostBit(std::int32_t lockMode, bool layeredSupported) {
-    return lockMode == 3 && layeredSupported ? kExTransparent : 0;
+    return lockMode == kLockGhost && layeredSupported ? kExTransparent : 0;
 }
 
 std::uint8_t TransparencyAlpha(std::int32_t transparency) {
-    // "Transparency" is stored as any 32-bit value (the settings page offers
+    // kKeyTransparency is stored as any 32-bit value (the settings page offers
     // 0..90, the loader bounds nothing): wide, then cut to a byte, so 1000
     // and ten million are both invisible and no product overflows.
     const std::int64_t alpha = (100 - std::int64_t{transparency}) * 255 / 100;
@@ -34,7 +37,7 @@ std::uint8_t TransparencyAlpha(std::int32_t transparency) {
 std::optional<std::uint8_t> ConstantAlpha(const ClockConfig& config, bool layeredSupported,
                                           bool skinHasAlpha) {
     if (config.clockTransparency == 0 || !layeredSupported || skinHasAlpha ||
-        config.clockZOrder < 1)
+        config.clockZOrder < kPlaceNormal)
         return std::nullopt;
     return TransparencyAlpha(config.clockTransparency);
 }

@@ -34,12 +34,12 @@ void DropClockTransparency(ClockConfig& config, bool layeredSupported);
 // Step 9: the ghost lock is click-through only where windows can be layered.
 std::uint32_t GhostBit(std::int32_t lockMode, bool layeredSupported);
 
-// (100 - transparency) * 255 / 100 for a held transparency ("Transparency"
+// (100 - transparency) * 255 / 100 for a held transparency (kKeyTransparency
 // plus one) of any value, as a byte: 255 from 0 down, 0 from 100 up.
 std::uint8_t TransparencyAlpha(std::int32_t transparency);
 
 // Step 11: the alpha of a popup whose face has no alpha of its own, or none.
-// "Transparency" 0 (clockTransparency 1) gives 252, 90 gives 22.
+// kKeyTransparency 0 (clockTransparency 1) gives 252, 90 gives 22.
 std::optional<std::uint8_t> ConstantAlpha(const ClockConfig& config, bool layeredSupported,
                                           bool skinHasAlpha);
 

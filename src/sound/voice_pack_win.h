@@ -34,7 +34,7 @@ private:
     VoicePackWin& pack_;
 };
 
-// The pack of "Voice Language", with the fallback and the message of the
+// The pack of kKeyVoiceLanguage, with the fallback and the message of the
 // portable loader; no talk task may run.
 void LoadVoicePack(VoicePack& pack, VoicePackWin& packWin, TalkFlags& talk, ClockConfig& config,
                    FilePort& files, MessagePort& messages);
