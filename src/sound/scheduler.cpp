@@ -45,6 +45,18 @@ bool ScheduledSpeak(TalkFlags& flags, bool voiceLoadRunning) {
     return true;
 }
 
+namespace {
+
+void ClearSlotGuardOutsideSlots(SchedulerState& state, TalkFlags& flags,
+                                const SchedulerSettings& settings, const LocalTime& now) {
+    if (now.minute % 5 != 0 && settings.sayTime > 0 && flags.talkedThisSlot.load()) {
+        flags.talkedThisSlot = false;
+        state.slotGuardCleared = true;
+    }
+}
+
+} // namespace
+
 TickActions SchedulerTick(SchedulerState& state, TalkFlags& flags,
                           const SchedulerSettings& settings, const SchedulerInputs& inputs,
                           AlarmCheckPort& alarms) {
@@ -56,8 +68,12 @@ TickActions SchedulerTick(SchedulerState& state, TalkFlags& flags,
 
     if (!flags.talkBusy.load() && !inputs.voiceLoadRunning)
         alarms.CheckAlarms(now.hour, now.minute);
-    if (inputs.voiceLoadRunning || alarms.AnyAlarmRinging())
+    if (inputs.voiceLoadRunning || alarms.AnyAlarmRinging()) {
+        // A ring holds the speech of its own minute only: left set through a ringing minute,
+        // the guard would silence the slot right after it.
+        ClearSlotGuardOutsideSlots(state, flags, settings, now);
         return actions;
+    }
 
     if (now.minute > 0) {
         flags.chimedThisHour = false;
@@ -78,10 +94,7 @@ TickActions SchedulerTick(SchedulerState& state, TalkFlags& flags,
         }
         return actions;
     }
-    if (now.minute % 5 != 0 && settings.sayTime > 0 && flags.talkedThisSlot.load()) {
-        flags.talkedThisSlot = false;
-        state.slotGuardCleared = true;
-    }
+    ClearSlotGuardOutsideSlots(state, flags, settings, now);
     return actions;
 }
 

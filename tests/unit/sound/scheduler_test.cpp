@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <set>
 #include <vector>
@@ -15,12 +16,21 @@ namespace {
 // Alarms that ring between two seconds of the day.
 class FakeAlarms : public AlarmCheckPort {
 public:
-    void CheckAlarms(int hour24, int minute) override { checks.push_back(hour24 * 60 + minute); }
+    void CheckAlarms(int hour24, int minute) override {
+        checks.push_back(hour24 * 60 + minute);
+        // A ring that starts holds the slot's speech, as the plugin's check does.
+        if (holdSpeech != nullptr && now >= ringFrom && now < ringUntil && !held) {
+            *holdSpeech = true;
+            held = true;
+        }
+    }
     bool AnyAlarmRinging() override { return now >= ringFrom && now < ringUntil; }
 
     int now = 0;
     int ringFrom = -1;
     int ringUntil = -1;
+    std::atomic<bool>* holdSpeech = nullptr; // the slot's guard, set when the ring starts
+    bool held = false;
     std::vector<int> checks; // minute of the day of every check
 };
 
@@ -160,6 +170,29 @@ TEST(SchedulerDay, NothingStartsWhileAnAlarmRings) {
     EXPECT_FALSE(day.started[0].job.chime);
     // Checked at all 420 ticks but the two while the words of 10:05 play.
     EXPECT_EQ(day.alarms.checks.size(), 420u - 2u);
+}
+
+// A ring holds the speech of its own minute only: the slot after a minute that rang through is
+// spoken (the guard stayed set through the ring's ticks, so the slot was lost).
+TEST(SchedulerDay, ASlotRightAfterARingingMinuteIsSpoken) {
+    const struct {
+        int sayTime, playChimes, ringMinute; // of the day
+    } kCases[] = {
+        {6, 2, 10 * 60 + 4}, {6, 0, 10 * 60 + 54}, {2, 2, 10 * 60 + 29},
+        {1, 0, 9 * 60 + 59}, {5, 1, 10 * 60 + 9},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message()
+                     << "Say Time " << c.sayTime << ", ring at minute " << c.ringMinute);
+        Day day(c.sayTime, c.playChimes);
+        day.alarms.holdSpeech = &day.flags.talkedThisSlot;
+        day.alarms.ringFrom = c.ringMinute * 60;
+        day.alarms.ringUntil = (c.ringMinute + 1) * 60; // ended by the next minute's first check
+        day.Run(c.ringMinute * 60 - 90, (c.ringMinute + 1) * 60 + 30);
+        ASSERT_EQ(day.started.size(), 1u);
+        EXPECT_EQ(day.started[0].second, (c.ringMinute + 1) * 60);
+        EXPECT_TRUE(day.started[0].job.speak);
+    }
 }
 
 TEST(SchedulerDay, AlarmsAreNotCheckedWhileTalkingNorAnythingDuringALoad) {

@@ -17,7 +17,8 @@ public:
 
     // Points every slot where the module imports `name` from `dll` (by name, not ordinal) at
     // `replacement`. Returns how many slots it changed: 0 when the module doesn't import it.
-    int Redirect(const char* dll, const char* name, void* replacement);
+    // `previous`, when given, receives what the first such slot held (null when none).
+    int Redirect(const char* dll, const char* name, void* replacement, void** previous = nullptr);
 
     // Redirect, with `original` set first to the system's own function, so the stand-in can
     // pass calls on even when the module doesn't import it.
@@ -26,6 +27,16 @@ public:
         original = reinterpret_cast<F>(
             reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(dll), name)));
         return Redirect(dll, name, reinterpret_cast<void*>(replacement));
+    }
+
+    // Redirect, with `previous` set to what the slots held: another patch's stand-in (an import
+    // ledger's recorder) or the system's function. Stand-ins so stack, each passing calls on.
+    template <typename F>
+    int Chain(const char* dll, const char* name, F replacement, F& previous) {
+        void* held = nullptr;
+        const int changed = Redirect(dll, name, reinterpret_cast<void*>(replacement), &held);
+        previous = reinterpret_cast<F>(held);
+        return changed;
     }
 
     int Patched() const { return static_cast<int>(slots_.size()); }

@@ -14,7 +14,7 @@ void Store(void** slot, void* value) {
 
 } // namespace
 
-int ImportPatch::Redirect(const char* dll, const char* name, void* replacement) {
+int ImportPatch::Redirect(const char* dll, const char* name, void* replacement, void** previous) {
     auto* base = reinterpret_cast<BYTE*>(module_);
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
@@ -40,6 +40,8 @@ int ImportPatch::Redirect(const char* dll, const char* name, void* replacement) 
             if (lstrcmpA(reinterpret_cast<const char*>(byName->Name), name) != 0)
                 continue;
             void** slot = reinterpret_cast<void**>(&slots->u1.Function);
+            if (previous != nullptr && changed == 0)
+                *previous = *slot;
             slots_.emplace_back(slot, *slot);
             Store(slot, replacement);
             ++changed;
