@@ -124,10 +124,11 @@ bool CachedLayeredCalendar(CalendarFrame& f, HWND window) {
         ValidateRect(window, nullptr);
     BOOL sent = TRUE;
     if (!samePlace || !plan.rects.empty()) {
-        if (samePlace && !plan.whole && f.win.updateIndirect != nullptr) {
-            // Only the changed rectangle is blended and reaches the screen.
-            const RECT dirty = {plan.bounds.left, plan.bounds.top, plan.bounds.right,
-                                plan.bounds.bottom};
+        if (samePlace && f.win.updateIndirect != nullptr) {
+            // Only what changed is blended and reaches the screen, also when
+            // the frame was drawn whole (a month change leaves the edges).
+            const RECT dirty = {plan.changed.left, plan.changed.top, plan.changed.right,
+                                plan.changed.bottom};
             UPDATELAYEREDWINDOWINFO info = {};
             info.cbSize = sizeof info;
             info.pptDst = &position;

@@ -95,10 +95,9 @@ HWND MakeWindow(bool layered, int x, int y, int width, int height) {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "CalendarPartialTest";
     RegisterClassA(&wc);
-    HWND window =
-        CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | (layered ? WS_EX_LAYERED : 0),
-                        "CalendarPartialTest", nullptr, WS_POPUP, x, y, width, height, nullptr,
-                        nullptr, wc.hInstance, nullptr);
+    HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | (layered ? WS_EX_LAYERED : 0),
+                                  "CalendarPartialTest", nullptr, WS_POPUP, x, y, width, height,
+                                  nullptr, nullptr, wc.hInstance, nullptr);
     ShowWindow(window, SW_SHOWNOACTIVATE);
     return window;
 }
@@ -223,13 +222,21 @@ TEST(PartialCalendarFrames, LayeredLeaveTheCalendarAsFramesDrawnWhole) {
     steps.insert(steps.end(), steps.begin(), steps.end());
     long made = -1;
     g_partialUpdates = g_dirtyArea = 0;
-    long dateSteps = 0;
+    long dateSteps = 0, dateUpdates = 0, dateArea = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(steps[i].Name() + (i < firstPass ? "" : ", second pass"));
         Show(partial, steps[i]);
         Show(whole, steps[i]);
+        const long updates = g_partialUpdates, area = g_dirtyArea;
         tw::RedrawCalendar(partial.window, partial.handle, false, a);
         tw::RedrawCalendar(whole.window, whole.handle, false, b);
+        // A date change within the month shown: the day before it was one too.
+        if (i > 0 && steps[i].month == 0 && steps[i - 1].month == 0 &&
+            steps[i].date.month == steps[i - 1].date.month) {
+            ++dateSteps;
+            dateUpdates += g_partialUpdates - updates;
+            dateArea += g_dirtyArea - area;
+        }
         ASSERT_EQ(FirstDifference(Pixels(partial.skins->calendarBackground.bits, w, h),
                                   Pixels(whole.skins->calendarBackground.bits, w, h)),
                   -1);
@@ -242,7 +249,6 @@ TEST(PartialCalendarFrames, LayeredLeaveTheCalendarAsFramesDrawnWhole) {
         if (i >= firstPass) {
             EXPECT_EQ(partial.ledger.Created(), made);
         }
-        dateSteps += steps[i].month == 0 ? 1 : 0;
     }
     // The calendar is on the screen, not only the desktop.
     int drawn = 0;
@@ -252,8 +258,9 @@ TEST(PartialCalendarFrames, LayeredLeaveTheCalendarAsFramesDrawnWhole) {
     if (g_indirect == nullptr)
         GTEST_SKIP() << "no UpdateLayeredWindowIndirect: every frame went whole";
     // A date change sends the two cells that changed, far less than the calendar.
-    EXPECT_GE(g_partialUpdates, dateSteps * 8 / 10);
-    EXPECT_LT(g_dirtyArea, g_partialUpdates * w * h / 4);
+    ASSERT_GT(dateSteps, 0);
+    EXPECT_EQ(dateUpdates, dateSteps);
+    EXPECT_LT(dateArea, dateSteps * w * h / 4);
 }
 
 TEST(PartialCalendarFrames, PaintedKeepTheirBackdropAndLeaveTheCalendarAsDrawnWhole) {
@@ -289,7 +296,8 @@ TEST(PartialCalendarFrames, PaintedKeepTheirBackdropAndLeaveTheCalendarAsDrawnWh
         if (i >= firstPass) {
             EXPECT_EQ(partial.ledger.Created(), made);
         }
-        if (i > 0 && steps[i].month == 0 && steps[i - 1].month == 0) {
+        if (i > 0 && steps[i].month == 0 && steps[i - 1].month == 0 &&
+            steps[i].date.month == steps[i - 1].date.month) {
             ++dateSteps;
             changedArea += (changed.right - changed.left) * (changed.bottom - changed.top);
         }
@@ -304,9 +312,9 @@ TEST(PartialCalendarFrames, PaintedKeepTheirBackdropAndLeaveTheCalendarAsDrawnWh
                                     partial.state.names.weekdays, false};
             tw::DrawCalendar(canvas, text, scene);
         }
-        ASSERT_EQ(FirstDifference(Pixels(partial.kept.frame.bits, w, h),
-                                  Pixels(wholeFrame.bits, w, h)),
-                  -1);
+        ASSERT_EQ(
+            FirstDifference(Pixels(partial.kept.frame.bits, w, h), Pixels(wholeFrame.bits, w, h)),
+            -1);
     }
     tw::FreeSurface(wholeLedger, wholeFrame);
     // A date change repaints about two cells, not the calendar.
