@@ -36,11 +36,17 @@ bool EnsureSurface(GdiLedger& ledger, MemorySurface& surface, int width, int hei
 // so it is made once per place: grown with the common beginning of the
 // lists, as the face's is, it would be made again at most date changes
 // (the marked day moves on through the grid), backdrop and all.
+// A month change, which changes most of the calendar, is redrawn in one
+// rectangle around what changed rather than whole: the edges stay.
 FramePlan PlanCalendarFrame(const FaceCache& cache, const std::vector<DrawOp>& ops,
                             const HostRect& area) {
     FramePlan plan = PlanFrame(cache, ops, area);
     plan.rebuildBase = !cache.valid;
     plan.baseLength = 0;
+    if (cache.valid && plan.whole && !IsEmpty(plan.changed)) {
+        plan.rects = {plan.changed};
+        plan.bounds = plan.changed;
+    }
     return plan;
 }
 
