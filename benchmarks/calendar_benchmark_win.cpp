@@ -19,6 +19,7 @@
 
 #include "alarms/alarm.h"
 #include "calendar/calendar_drawing.h"
+#include "calendar/calendar_frames_win.h"
 #include "calendar/calendar_names.h"
 #include "calendar/calendar_output_win.h"
 #include "calendar/calendar_state.h"
@@ -38,6 +39,15 @@
 #include "shell.h"
 
 namespace {
+
+BOOL WINAPI NoLayeredUpdate(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF, BLENDFUNCTION*,
+                            DWORD) {
+    return TRUE;
+}
+
+BOOL WINAPI NoIndirectUpdate(HWND, const UPDATELAYEREDWINDOWINFO*) {
+    return TRUE;
+}
 
 class QuietMessages final : public tw::MessagePort {
 public:
@@ -181,6 +191,73 @@ int main(int argc, char** argv) {
     Report("DrawCalendar + layered output", frames, bench::Measure(frames, ledger, layeredRedraw));
     Report("backdrop + DrawCalendar + region paint", frames,
            bench::Measure(frames, ledger, regionRedraw));
+
+    // The plugin's frames: kept pictures, the kept rasteriser, only what changed.
+    win.updateIndirect =
+        reinterpret_cast<tw::UpdateLayeredIndirectFunction>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleA("user32.dll"), "UpdateLayeredWindowIndirect")));
+    tw::TextScratch scratch;
+    tw::FaceCache layeredCache, regionCache;
+    tw::CalendarCacheWin layeredKept, regionKept;
+    tw::CalendarFrame keptLayered = frame, keptRegion = frame;
+    keptLayered.cache = &layeredCache;
+    keptLayered.cacheWin = &layeredKept;
+    keptLayered.text = &scratch;
+    keptRegion.cache = &regionCache;
+    keptRegion.cacheWin = &regionKept;
+    keptRegion.text = &scratch;
+    auto keptLayeredRedraw = [&](int i) {
+        nextMonth(i);
+        tw::RedrawCalendar(layeredState, layered, false, keptLayered);
+    };
+    auto keptRegionRedraw = [&](int i) {
+        nextMonth(i);
+        tw::RedrawCalendar(regionState, region, false, keptRegion);
+        tw::PaintCalendar(regionState, region, windowDc, keptRegion);
+    };
+    // Another day of the same month, as at midnight.
+    auto nextDay = [&](int i) {
+        tw::LocalTime day = today;
+        day.day = 1 + i % 28;
+        calendar.grid = tw::BuildMonthGrid(day, c->weekStartAt, calendar.names.months);
+    };
+    auto dayLayered = [&](int i) {
+        nextDay(i);
+        tw::RedrawCalendar(layeredState, layered, false, keptLayered);
+    };
+    auto dayRegion = [&](int i) {
+        nextDay(i);
+        tw::RedrawCalendar(regionState, region, false, keptRegion);
+        tw::PaintCalendar(regionState, region, windowDc, keptRegion);
+    };
+    for (int i = 0; i < 12; ++i) { // warm up: the kept pictures and every month's texts
+        keptLayeredRedraw(i);
+        keptRegionRedraw(i);
+    }
+    Report("kept frames, layered, month change", frames,
+           bench::Measure(frames, ledger, keptLayeredRedraw));
+    Report("kept frames, region, month change", frames,
+           bench::Measure(frames, ledger, keptRegionRedraw));
+    Report("kept frames, layered, date change", frames, bench::Measure(frames, ledger, dayLayered));
+    {
+        // The same frames without the system's update: the plugin's part.
+        tw::RenderWin silent = win;
+        silent.updateLayered = NoLayeredUpdate;
+        silent.updateIndirect = NoIndirectUpdate;
+        tw::CalendarFrame quiet{*c, *skins, calendar, ledger, info, silent};
+        quiet.cache = &layeredCache;
+        quiet.cacheWin = &layeredKept;
+        quiet.text = &scratch;
+        Report("  the same month changes, no update", frames,
+               bench::Measure(frames, ledger, [&](int i) {
+                   nextMonth(i);
+                   tw::RedrawCalendar(layeredState, layered, false, quiet);
+               }));
+    }
+    Report("kept frames, region, date change", frames, bench::Measure(frames, ledger, dayRegion));
+    tw::FreeCalendarCache(ledger, layeredKept);
+    tw::FreeCalendarCache(ledger, regionKept);
+    tw::FreeTextScratch(ledger, scratch);
 
     tw::FreeSurface(ledger, surface);
     ReleaseDC(region, windowDc);

@@ -2,7 +2,8 @@
 // layered and the region path (the tick, the composition and the output),
 // whole as before and redoing only what changed, the plugin's part of a
 // frame (all but the system's layered update), a plain copy of the face's
-// pixels as the baseline, and the GDI objects each frame makes and frees.
+// pixels as the baseline, the system's update of a 4 x 4 dirty rectangle
+// alone, and the GDI objects each frame makes and frees.
 // Time runs one second a frame, from 12:58:00, so the separator blinks and
 // the seconds, the minutes and the hour turn as on a desk.
 //
@@ -291,17 +292,41 @@ int main(int argc, char** argv) {
     const bench::Run quietRun = bench::Measure(o.frames, ledger, layeredQuiet);
     const bench::Run regionWholeRun = bench::Measure(o.frames, ledger, regionWhole);
     const bench::Run regionPartialRun = bench::Measure(o.frames, ledger, regionPartial);
+    // The system's own part: a layered update that changes 4 x 4 pixels, whose
+    // cost under Wine grows with the window, not with the dirty rectangle.
+    auto tinyUpdate = [&] {
+        POINT position = {c->xPos, c->yPos};
+        SIZE size = {c->clockWidth, c->clockHeight};
+        POINT source = {0, 0};
+        BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        const RECT dirty = {0, 0, 4, 4};
+        UPDATELAYEREDWINDOWINFO u = {};
+        u.cbSize = sizeof u;
+        u.pptDst = &position;
+        u.psize = &size;
+        u.hdcSrc = surface.dc;
+        u.pptSrc = &source;
+        u.pblend = &blend;
+        u.dwFlags = ULW_ALPHA;
+        u.prcDirty = &dirty;
+        if (win.updateIndirect != nullptr)
+            win.updateIndirect(layered, &u);
+    };
+    const bench::Run tinyRun = bench::Measure(o.frames, ledger, tinyUpdate);
+    tw::ForgetShownFace(cache);
     auto ms = [&](const bench::Run& r, int frames) { return 1000.0 * r.cpu / frames; };
 
     if (o.brief) {
         // frame_ms plugin_ms copy_ms whole_ms region_ms region_whole_ms gdi_per_frame
         std::printf(
             "face %dx%d frame_ms %.4f plugin_ms %.4f copy_ms %.5f bitblt_ms %.4f "
-            "whole_ms %.4f region_ms %.4f region_whole_ms %.4f gdi_per_frame %.2f\n",
+            "whole_ms %.4f region_ms %.4f region_whole_ms %.4f gdi_per_frame %.2f "
+            "update_4x4_ms %.4f\n",
             c->clockWidth, c->clockHeight, ms(partialRun, o.frames), ms(quietRun, o.frames),
             1000.0 * copyRun.wall / (o.frames * 100.0), 1000.0 * bitBltRun.wall / o.frames,
             ms(wholeRun, o.frames), ms(regionPartialRun, o.frames), ms(regionWholeRun, o.frames),
-            static_cast<double>(partialRun.created + regionPartialRun.created) / (2.0 * o.frames));
+            static_cast<double>(partialRun.created + regionPartialRun.created) / (2.0 * o.frames),
+            ms(tinyRun, o.frames));
     } else {
         Report("plain copy of the face's pixels", o.frames * 100, copyRun);
         Report("BitBlt of the face", o.frames, bitBltRun);
@@ -314,6 +339,7 @@ int main(int argc, char** argv) {
         Report("layered, what changed, no update", o.frames, quietRun);
         Report("region, whole paint", o.frames, regionWholeRun);
         Report("region, what changed", o.frames, regionPartialRun);
+        Report("layered update of 4 x 4 pixels", o.frames, tinyRun);
 
         tw::GdiLedger before = ledger;
         bench::Run leakLayered = bench::Measure(o.leakFrames, ledger, layeredPartial);

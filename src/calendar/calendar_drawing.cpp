@@ -139,13 +139,14 @@ std::vector<CalendarOp> ListCalendar(const CalendarScene& scene) {
     return list.Take();
 }
 
-void DrawCalendar(Canvas& canvas, TextRasterizer& text, const CalendarScene& scene) {
+void DrawCalendar(Canvas& canvas, TextRasterizer& text, const CalendarScene& scene,
+                  TextMemo* memo) {
     for (const CalendarOp& op : ListCalendar(scene)) {
         if (op.kind == CalendarOp::Kind::Picture)
             canvas.DrawPicture(*op.picture, op.x, op.y);
         else
             DrawShadowedText(canvas, text, op.x, op.y, op.text, FontOf(scene.config, op.font),
-                             op.shadow, op.colour, op.shadowColour, 1);
+                             op.shadow, op.colour, op.shadowColour, 1, memo);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "calendar/month_grid.h"
 #include "config/clock_config.h"
 #include "config/skin_set.h"
+#include "render/alpha_text.h"
 #include "render/canvas_port.h"
 
 namespace tw {
@@ -41,8 +42,10 @@ struct CalendarOp {
 
 std::vector<CalendarOp> ListCalendar(const CalendarScene& scene);
 
-// Every text through DrawShadowedText with a shadow one pixel deep.
-void DrawCalendar(Canvas& canvas, TextRasterizer& text, const CalendarScene& scene);
+// Every text through DrawShadowedText with a shadow one pixel deep; with a
+// memo, each text is rasterised once and its coverage kept.
+void DrawCalendar(Canvas& canvas, TextRasterizer& text, const CalendarScene& scene,
+                  TextMemo* memo = nullptr);
 
 const HostFont& FontOf(const ClockConfig& config, CalendarFont font);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/calendar_drawing.h"
+#include "calendar/calendar_frames_win.h"
 #include "render/clock_frames_win.h"
 #include "render/dc_canvas_win.h"
 #include "render/gdi_counted_win.h"
@@ -23,6 +24,8 @@ void DrawCalendarOn(CalendarFrame& f, HDC dc, bool backgroundIsCanvas) {
 } // namespace
 
 bool UpdateLayeredCalendar(CalendarFrame& f, HWND window) {
+    if (CachedLayeredCalendar(f, window))
+        return true;
     const ClockConfig& c = f.config;
     const HostPicture& background = f.skins.calendarBackground;
     return UpdateLayered(f.ledger, f.win.updateLayered, window, c.calendarXPos, c.calendarYPos,
@@ -50,6 +53,13 @@ void RedrawCalendar(const CalendarWindowState& calendar, HWND window, bool fulls
     if (fullscreenActive || calendar.dragging || window == nullptr)
         return;
     if (!calendar.layered) {
+        // Composed now; only what changed is painted again.
+        RECT changed;
+        if (ComposeCachedCalendar(frame, window, changed)) {
+            if (!IsRectEmpty(&changed))
+                InvalidateRect(window, &changed, FALSE);
+            return;
+        }
         InvalidateRect(window, nullptr, TRUE);
         return;
     }
@@ -57,6 +67,9 @@ void RedrawCalendar(const CalendarWindowState& calendar, HWND window, bool fulls
 }
 
 void PaintCalendar(const CalendarWindowState& calendar, HWND window, HDC dc, CalendarFrame& f) {
+    // A layered calendar's rare paints are drawn whole.
+    if (!calendar.layered && PaintCachedCalendar(f, window, dc))
+        return;
     const HostPicture& background = f.skins.calendarBackground;
     MemorySurface memory;
     if (!MakeSurface(f.ledger, memory, dc, std::max(background.width, 1),

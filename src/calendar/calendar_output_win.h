@@ -9,12 +9,32 @@
 #include "calendar/calendar_window_state.h"
 #include "config/clock_config.h"
 #include "config/skin_set.h"
+#include "render/alpha_text.h"
+#include "render/frame_plan.h"
+#include "render/gdi_counted_win.h"
 #include "render/gdi_ledger.h"
+#include "render/gdi_text_win.h"
 #include "render/output_path.h"
 #include "render/render_win.h"
 #include "TorvaneSDK.h"
 
 namespace tw {
+
+// The calendar's pictures kept between frames, made at the first frame and
+// freed at the stop: the base picture, the composed calendar of a painted
+// window, the context the layered canvas is drawn through, and the texts'
+// coverage.
+struct CalendarCacheWin {
+    MemorySurface base;     // the backdrop or untouched canvas, with the leading layers
+    MemorySurface frame;    // painted windows: the calendar as last composed
+    HDC canvasDc = nullptr; // layered: the canvas picture is selected into it for a frame
+    TextMemo texts;
+    RECT backdropPlace{}; // painted windows: where the base's backdrop was taken
+    bool sent = false;    // layered: a frame was sent, at this place and alpha
+    POINT sentAt{};
+    SIZE sentSize{};
+    BYTE sentAlpha = 0;
+};
 
 // Everything a frame of the calendar reads.
 struct CalendarFrame {
@@ -24,6 +44,11 @@ struct CalendarFrame {
     GdiLedger& ledger;
     const HostInfo& host;
     const RenderWin& win; // the layered update
+    // With all three, only what changed is drawn again; without, every
+    // frame is drawn whole.
+    FaceCache* cache = nullptr; // what the last frame drew
+    CalendarCacheWin* cacheWin = nullptr;
+    TextScratch* text = nullptr; // the kept rasteriser, the face's
 };
 
 // The layered frame at (kKeyCalendarXPos, kKeyCalendarYPos).

@@ -7,6 +7,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/month_grid.h"
 #include "config/config_names.h"
+#include "render/frame_plan.h"
 
 namespace tw {
 
@@ -17,6 +18,7 @@ struct CalendarState {
     // No long date equals the plugin's name, so the first tick counts as a
     // change of date and installs the date tooltip.
     std::string previousLongDate = kPluginName;
+    FaceCache frames; // what the last frame drew, and what the base picture holds
 };
 
 } // namespace tw

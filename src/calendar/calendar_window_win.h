@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/calendar_output_win.h"
 #include "calendar/calendar_window_state.h"
 #include "config/clock_config.h"
 #include "base/start_record.h"
@@ -22,6 +23,7 @@ struct CalendarWindowWin {
     // tool with the same record.
     TOOLINFOA dateTip{};
     FixedText dateTipText = {};
+    CalendarCacheWin frames; // the pictures kept between frames
 };
 
 // Start step 17a: the class "TickwellCal", with the clock's class settings.

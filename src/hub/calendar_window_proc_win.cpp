@@ -167,7 +167,10 @@ LRESULT CALLBACK CalendarWindowProc(HWND window, UINT message, WPARAM wParam, LP
     switch (message) {
         case WM_PAINT: return OnPaint(state, window);
         case WM_ERASEBKGND: return 1;
-        case WM_SETTINGCHANGE: RedrawCalendarNow(state); return 0;
+        case WM_SETTINGCHANGE:
+            ForgetShownFace(state.calendar.frames); // the desktop behind may have changed
+            RedrawCalendarNow(state);
+            return 0;
         case WM_LBUTTONDBLCLK:
         case WM_NCLBUTTONDBLCLK:
         case WM_MBUTTONUP:

@@ -18,6 +18,7 @@
 #include "clock/tray_icon_win.h"
 #include "base/worker_threads_win.h"
 #include "render/clock_frames_win.h"
+#include "calendar/calendar_frames_win.h"
 #include "render/face_cache_win.h"
 #include "sound/sound_playback_win.h"
 #include "sound/talk_task_win.h"
@@ -121,6 +122,7 @@ void ReleaseLoadedResources(PluginState& s) {
 
     // The face's kept pictures; the canvas is selected only while a frame is drawn.
     FreeFaceCache(s.render.gdi, s.renderWin.faceCache);
+    FreeCalendarCache(s.render.gdi, s.calendarWin.frames);
 
     // n. The face's own stretch record first: it was made from a skin picture.
     ReleaseStretchCache(s.render.stretch);

@@ -62,7 +62,11 @@ void RedrawClockAt(PluginState& s, const LocalTime& now) {
 }
 
 CalendarFrame CalendarFrameOf(PluginState& s) {
-    return {s.config, s.skins, s.calendar, s.render.gdi, s.start.host, s.renderWin};
+    CalendarFrame frame{s.config, s.skins, s.calendar, s.render.gdi, s.start.host, s.renderWin};
+    frame.cache = &s.calendar.frames;
+    frame.cacheWin = &s.calendarWin.frames;
+    frame.text = &s.renderWin.faceCache.text;
+    return frame;
 }
 
 void RedrawCalendarNow(PluginState& s) {

@@ -1,5 +1,7 @@
 #include "alpha_text.h"
 
+#include <cstring>
+
 #include "config/int_math.h"
 
 namespace tw {
@@ -18,12 +20,10 @@ std::uint32_t AlphaOf(Pixel p) {
 
 } // namespace
 
-AlphaBitmap ReduceTextBitmap(const Pixel* big, int bigWidth, int bigHeight, std::uint32_t colourA,
-                             std::uint32_t colourB, bool halo) {
-    AlphaBitmap small;
-    small.width = bigWidth / 3 + 6;
-    small.height = bigHeight / 3 + 6;
-    small.pixels.assign(static_cast<std::size_t>(small.width) * small.height, 0);
+TextCoverage CoverageOf(const Pixel* big, int bigWidth, int bigHeight) {
+    TextCoverage coverage;
+    coverage.bigWidth = bigWidth;
+    coverage.bigHeight = bigHeight;
     for (int r = 0; r < bigHeight - 4; r += 3) {
         for (int c = 0; c < bigWidth - 4; c += 3) {
             std::uint32_t sum = 0;
@@ -31,7 +31,22 @@ AlphaBitmap ReduceTextBitmap(const Pixel* big, int bigWidth, int bigHeight, std:
                 const Pixel* row = big + static_cast<std::size_t>(r + dy) * bigWidth + c;
                 sum += (row[0] & 0xFF) + (row[1] & 0xFF) + (row[2] & 0xFF);
             }
-            std::uint32_t a = sum / 9;
+            coverage.blocks.push_back(static_cast<std::uint8_t>(sum / 9));
+        }
+    }
+    return coverage;
+}
+
+AlphaBitmap ColourCoverage(const TextCoverage& coverage, std::uint32_t colourA,
+                           std::uint32_t colourB, bool halo) {
+    AlphaBitmap small;
+    small.width = coverage.bigWidth / 3 + 6;
+    small.height = coverage.bigHeight / 3 + 6;
+    small.pixels.assign(static_cast<std::size_t>(small.width) * small.height, 0);
+    std::size_t next = 0;
+    for (int r = 0; r < coverage.bigHeight - 4; r += 3) {
+        for (int c = 0; c < coverage.bigWidth - 4; c += 3) {
+            const std::uint32_t a = coverage.blocks[next++];
             int sx = c / 3, sy = r / 3;
             if (halo && r > 8) {
                 std::uint32_t q = a / 4;
@@ -46,15 +61,53 @@ AlphaBitmap ReduceTextBitmap(const Pixel* big, int bigWidth, int bigHeight, std:
     return small;
 }
 
-void DrawAlphaText(Canvas& canvas, TextRasterizer& text, int centreX, int centreY,
-                   const std::string& line, const HostFont& tripledFont, bool halo,
-                   std::uint32_t colourA, std::uint32_t colourB, unsigned flags) {
+AlphaBitmap ReduceTextBitmap(const Pixel* big, int bigWidth, int bigHeight, std::uint32_t colourA,
+                             std::uint32_t colourB, bool halo) {
+    return ColourCoverage(CoverageOf(big, bigWidth, bigHeight), colourA, colourB, halo);
+}
+
+namespace {
+
+TextCoverage RasteriseCoverage(TextRasterizer& text, const std::string& line,
+                               const HostFont& tripledFont, unsigned flags) {
     TextSize size = text.Measure(line, tripledFont, flags);
     int bigWidth = size.width + 5;
     int bigHeight = size.height + 5;
     std::vector<Pixel> big(static_cast<std::size_t>(bigWidth) * bigHeight, 0);
     text.Render(line, tripledFont, flags, big.data(), bigWidth, bigHeight);
-    AlphaBitmap small = ReduceTextBitmap(big.data(), bigWidth, bigHeight, colourA, colourB, halo);
+    return CoverageOf(big.data(), bigWidth, bigHeight);
+}
+
+} // namespace
+
+const TextCoverage& TextMemo::Coverage(TextRasterizer& text, const std::string& line,
+                                       const HostFont& tripledFont, unsigned flags) {
+    const char* face = tripledFont.face;
+    Key key{line,
+            std::string(face, strnlen(face, sizeof tripledFont.face)),
+            tripledFont.size,
+            tripledFont.weight,
+            tripledFont.italic,
+            tripledFont.charset,
+            tripledFont.handle,
+            flags};
+    auto found = kept_.find(key);
+    if (found != kept_.end())
+        return found->second;
+    if (kept_.size() >= kLimit)
+        kept_.clear();
+    return kept_.emplace(std::move(key), RasteriseCoverage(text, line, tripledFont, flags))
+        .first->second;
+}
+
+void DrawAlphaText(Canvas& canvas, TextRasterizer& text, int centreX, int centreY,
+                   const std::string& line, const HostFont& tripledFont, bool halo,
+                   std::uint32_t colourA, std::uint32_t colourB, unsigned flags, TextMemo* memo) {
+    AlphaBitmap small =
+        memo != nullptr
+            ? ColourCoverage(memo->Coverage(text, line, tripledFont, flags), colourA, colourB, halo)
+            : ColourCoverage(RasteriseCoverage(text, line, tripledFont, flags), colourA, colourB,
+                             halo);
     canvas.DrawAlphaPixels(small.pixels.data(), small.width, small.height,
                            SaturatingAdd(centreX, -(small.width / 2)),
                            SaturatingAdd(centreY, -(small.height / 2)));
@@ -62,13 +115,13 @@ void DrawAlphaText(Canvas& canvas, TextRasterizer& text, int centreX, int centre
 
 void DrawShadowedText(Canvas& canvas, TextRasterizer& text, int x, int y, const std::string& line,
                       const HostFont& tripledFont, bool shadow, std::uint32_t textColour,
-                      std::uint32_t shadowColour, int depth) {
+                      std::uint32_t shadowColour, int depth, TextMemo* memo) {
     if (shadow) {
         // kKeyShadowDeep is a stored value like any other: the sums saturate.
         DrawAlphaText(canvas, text, SaturatingAdd(x, depth), SaturatingAdd(y, depth), line,
-                      tripledFont, true, shadowColour, shadowColour, 0);
+                      tripledFont, true, shadowColour, shadowColour, 0, memo);
     }
-    DrawAlphaText(canvas, text, x, y, line, tripledFont, false, textColour, 0, 0);
+    DrawAlphaText(canvas, text, x, y, line, tripledFont, false, textColour, 0, 0, memo);
 }
 
 } // namespace tw

@@ -134,10 +134,11 @@ bool CachedLayeredFrame(ClockFrame& f, HWND window) {
         Validate(window);
     BOOL sent = TRUE;
     if (!samePlace || !plan.rects.empty()) {
-        if (samePlace && !plan.whole && f.win.updateIndirect != nullptr) {
-            // Only the changed rectangle is blended and reaches the screen.
-            const RECT dirty = {plan.bounds.left, plan.bounds.top, plan.bounds.right,
-                                plan.bounds.bottom};
+        if (samePlace && f.win.updateIndirect != nullptr) {
+            // Only what changed is blended and reaches the screen, also when
+            // the frame was drawn whole.
+            const RECT dirty = {plan.changed.left, plan.changed.top, plan.changed.right,
+                                plan.changed.bottom};
             UPDATELAYEREDWINDOWINFO info = {};
             info.cbSize = sizeof info;
             info.pptDst = &position;

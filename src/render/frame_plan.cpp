@@ -109,8 +109,10 @@ FramePlan PlanFrame(const FaceCache& cache, const std::vector<DrawOp>& ops, cons
     else if (!IsEmpty(face))
         rects.push_back(face);
     std::int64_t area = 0;
-    for (const HostRect& r : rects)
+    for (const HostRect& r : rects) {
         area += Area(r);
+        plan.changed = UnionOf(plan.changed, r);
+    }
     // Most of the face: once, whole, is cheaper than piece by piece.
     if (!rects.empty() && 2 * area >= Area(face))
         rects = {face};

@@ -29,6 +29,7 @@ struct FramePlan {
     std::vector<HostRect> rects; // inside the face, not overlapping; empty: nothing changed
     HostRect bounds{};           // their union
     bool whole = false;          // the rectangle is the whole face
+    HostRect changed{};          // the union of what changed, before it was made whole
 };
 
 FramePlan PlanFrame(const FaceCache& cache, const std::vector<DrawOp>& ops, const HostRect& face);

@@ -28,13 +28,17 @@ inline Pixel Over(Pixel source, Pixel target) {
            (OverLanes((source >> 8) & 0x00FF00FFu, (target >> 8) & 0x00FF00FFu, keep) << 8);
 }
 
+// Most pixels of a text are clear or solid; the rest are rounded as
+// (c * alpha + 127) / 255.
 inline Pixel Premultiplied(Pixel p) {
     const std::uint32_t alpha = p >> 24;
     if (alpha == 255)
         return p;
+    if (alpha == 0)
+        return 0;
     Pixel out = p & 0xFF000000u;
     for (int shift = 0; shift < 24; shift += 8)
-        out |= ((((p >> shift) & 0xFF) * alpha + 127) / 255) << shift;
+        out |= DivideBy255(((p >> shift) & 0xFF) * alpha) << shift;
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "fakes/fake_config.h"
 #include "fakes/recording_canvas.h"
 #include "fakes/test_time.h"
+#include "render/display_list.h"
 #include "render/locale_tables.h"
 
 namespace tw {
@@ -343,6 +344,33 @@ TEST(DrawCalendar, EachKindOfTextInItsOwnFont) {
     EXPECT_EQ(Slice(text.seen, n - 6, 2), Twice("Su WeekFace 21"));
     EXPECT_EQ(Slice(text.seen, n - 4, 2), Twice("January MonthFace 30"));
     EXPECT_EQ(Slice(text.seen, n - 2, 2), Twice("2024 YearFace 33"));
+}
+
+// Month after month, a calendar drawn with the memo is the calendar drawn
+// without it, operation for operation; only texts not drawn before are
+// rasterised.
+TEST(DrawCalendar, WithTheMemoEveryMonthIsDrawnAsWithoutIt) {
+    CalendarRig rig;
+    rig.Load();
+    TextMemo memo;
+    fakes::BlockTextRasterizer straight{6, 9}, kept{6, 9};
+    std::size_t firstMonth = 0;
+    for (int month : {1, 2, 12, 1, 7}) {
+        SCOPED_TRACE(month);
+        rig.grid = ShowMonth(month, fakes::Moment(2024, 1, 10, 12, 0, 0), rig.config->weekStartAt,
+                             rig.names.months);
+        DisplayList a, b;
+        DrawCalendar(a, straight, rig.Scene());
+        DrawCalendar(b, kept, rig.Scene(), &memo);
+        ASSERT_EQ(a.ops.size(), b.ops.size());
+        for (std::size_t i = 0; i < a.ops.size(); ++i)
+            EXPECT_TRUE(SameDrawing(a.ops[i], b.ops[i])) << "operation " << i;
+        if (firstMonth == 0)
+            firstMonth = kept.measured.size();
+    }
+    // After January only the new month names and day numbers are new.
+    EXPECT_LT(kept.measured.size(), firstMonth + 10);
+    EXPECT_GT(straight.measured.size(), 4 * firstMonth);
 }
 
 } // namespace

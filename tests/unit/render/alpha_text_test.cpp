@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "fakes/recording_canvas.h"
+#include "render/display_list.h"
 
 namespace tw {
 namespace {
@@ -129,6 +130,75 @@ TEST(DrawShadowedText, PositionsSaturate) {
         EXPECT_EQ(canvas.lines[0], c.shadow) << c.x << ',' << c.y << " deep " << c.depth;
         EXPECT_EQ(canvas.lines[1], c.text) << c.x << ',' << c.y << " deep " << c.depth;
     }
+}
+
+// Drawn through a memo, a text is the same pixels in the same place as drawn
+// straight, and the rasteriser is asked for it once, however often it is drawn.
+TEST(TextMemo, DrawsWhatTheRasteriserDrawsAndAsksForEachTextOnce) {
+    const char* texts[] = {"", "7", "31", "ab\r\ncd"};
+    for (bool halo : {false, true}) {
+        SCOPED_TRACE(halo ? "halo" : "no halo");
+        TextMemo memo;
+        BlockTextRasterizer straight(10, 12), kept(10, 12);
+        for (int pass = 0; pass < 3; ++pass) {
+            for (const char* text : texts) {
+                SCOPED_TRACE(text);
+                DisplayList a, b;
+                DrawAlphaText(a, straight, 40, 30, text, HostFont{}, halo, 0x123456, 0x654321, 0);
+                DrawAlphaText(b, kept, 40, 30, text, HostFont{}, halo, 0x123456, 0x654321, 0,
+                              &memo);
+                ASSERT_EQ(a.ops.size(), 1u);
+                ASSERT_EQ(b.ops.size(), 1u);
+                EXPECT_TRUE(SameDrawing(a.ops[0], b.ops[0]));
+            }
+        }
+        EXPECT_EQ(kept.measured.size(), std::size(texts));
+        EXPECT_EQ(straight.measured.size(), 3 * std::size(texts));
+    }
+}
+
+// The colours and the halo are applied to the kept coverage: one text in
+// three colours, with and without the shadow, is rasterised once.
+TEST(TextMemo, ColoursAndShadowsShareOneRasterisation) {
+    TextMemo memo;
+    BlockTextRasterizer straight(6, 9), kept(6, 9);
+    for (std::uint32_t colour : {0x111111u, 0x222222u, 0x333333u}) {
+        for (bool shadow : {false, true}) {
+            DisplayList a, b;
+            DrawShadowedText(a, straight, 20, 20, "28", HostFont{}, shadow, colour, 0x777777, 1);
+            DrawShadowedText(b, kept, 20, 20, "28", HostFont{}, shadow, colour, 0x777777, 1, &memo);
+            ASSERT_EQ(a.ops.size(), b.ops.size());
+            for (std::size_t i = 0; i < a.ops.size(); ++i)
+                EXPECT_TRUE(SameDrawing(a.ops[i], b.ops[i]));
+        }
+    }
+    EXPECT_EQ(kept.measured.size(), 1u);
+    EXPECT_EQ(memo.Size(), 1u);
+}
+
+// Any difference in the font record or the flags is another text; past its
+// limit the memo starts again.
+TEST(TextMemo, AnotherFontOrFlagsIsAnotherTextAndTheMemoIsBounded) {
+    HostFont plain{};
+    HostFont larger = plain;
+    larger.size = 30;
+    HostFont bold = plain;
+    bold.weight = 700;
+    HostFont otherFace = plain;
+    otherFace.face[0] = 'X';
+    HostFont otherHandle = plain;
+    int token = 0;
+    otherHandle.handle = &token;
+    TextMemo memo;
+    BlockTextRasterizer raster(6, 9);
+    for (const HostFont* font : {&plain, &larger, &bold, &otherFace, &otherHandle, &plain})
+        memo.Coverage(raster, "5", *font, 0);
+    memo.Coverage(raster, "5", plain, 0x10);
+    EXPECT_EQ(memo.Size(), 6u);
+    for (std::size_t i = 0; i < TextMemo::kLimit; ++i)
+        memo.Coverage(raster, std::to_string(i), plain, 0);
+    EXPECT_LE(memo.Size(), TextMemo::kLimit);
+    EXPECT_GT(memo.Size(), 0u);
 }
 
 } // namespace

@@ -221,6 +221,37 @@ TEST(FramePlan, WhatChangedAndWhatTheBaseHolds) {
     EXPECT_TRUE(PlanFrame(cache, c, face).whole);
 }
 
+// Most of the face changed: it is redone whole, and the plan still says which part changed, so
+// the update sent to the screen can be that part alone.
+TEST(FramePlan, AFaceRedoneWholeStillSaysWhatChanged) {
+    const HostRect face{0, 0, 100, 100};
+    auto ops = [](std::uint32_t colour, const HostRect& changing) {
+        DisplayList list;
+        list.FillRect({0, 0, 100, 100}, 1);
+        list.FillRect(changing, colour);
+        list.FillRect({90, 90, 100, 100}, 3);
+        return std::move(list.ops);
+    };
+    auto same = [](const HostRect& a, const HostRect& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    struct Case {
+        HostRect changing;
+        bool whole;
+    } cases[] = {{{10, 0, 90, 80}, true}, {{10, 20, 30, 40}, false}};
+    for (const Case& c : cases) {
+        FaceCache cache;
+        FramePlan first = PlanFrame(cache, ops(2, c.changing), face);
+        EXPECT_TRUE(first.whole);
+        EXPECT_TRUE(same(first.changed, face)); // nothing was shown: all of it
+        FinishFrame(cache, ops(2, c.changing), first);
+        FramePlan plan = PlanFrame(cache, ops(5, c.changing), face);
+        EXPECT_EQ(plan.whole, c.whole);
+        EXPECT_TRUE(same(plan.changed, c.changing));
+        EXPECT_TRUE(same(plan.bounds, c.whole ? face : c.changing));
+    }
+}
+
 // A step that keeps its place in the list but covers less, or moves, leaves its old pixels to
 // be drawn over: the plan redraws where it was as well as where it is.
 TEST(FramePlan, AStepThatShrinksOrMovesRedrawsItsOldPlace) {

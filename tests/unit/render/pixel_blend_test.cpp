@@ -144,5 +144,19 @@ TEST(BlendStraight, PremultipliesAsPreAlphaDoes) {
     EXPECT_EQ(t.At(0, 0), 0xFF808080u);
 }
 
+// Every alpha with every channel value, over a clear target: the premultiplied
+// colour rounds as (c x alpha + 127) / 255, and alpha 0 leaves the target alone.
+TEST(BlendStraight, EveryAlphaAndChannelRoundsAsTheDivision) {
+    for (std::uint32_t alpha = 0; alpha < 256; ++alpha) {
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            Target t(1, 1, 0);
+            Pixel s = alpha << 24 | c << 16 | (255 - c) << 8 | c;
+            BlendStraight(t.Buffer(), 0, 0, {&s, 1, 1});
+            const std::uint32_t p = (c * alpha + 127) / 255, q = ((255 - c) * alpha + 127) / 255;
+            ASSERT_EQ(t.At(0, 0), alpha << 24 | p << 16 | q << 8 | p) << alpha << " " << c;
+        }
+    }
+}
+
 } // namespace
 } // namespace tw

@@ -61,5 +61,38 @@ TEST_F(CalendarLedger, TenThousandTicksAndAThousandMonthChangesLeaveTheCountsAsT
     }
 }
 
+// A month change makes no GDI object (nor anything else) on either path, once the first
+// changes have made what is kept: the calendar's pictures, its texts, the rasteriser's bitmap.
+// A run that meets the turn of a minute may see the scheduler start a thread, so a round with
+// a creation is tried again; a redraw that makes something makes it in every round.
+TEST_F(CalendarLedger, MonthChangesMakeNoObjectOnEitherPath) {
+    for (int zOrder : {1, 0}) {
+        const char* path = zOrder == 1 ? "layered" : "region";
+        SCOPED_TRACE(path);
+        CalendarRun run(3, {"Calendar Z-Order=" + std::to_string(zOrder)});
+        ASSERT_TRUE(run.StartBoth());
+        HWND calendar = run.Calendar();
+        ASSERT_NE(calendar, nullptr);
+        auto twelveEachWay = [&] {
+            for (int i = 0; i < 24; ++i) {
+                const short delta = static_cast<short>(i < 12 ? WHEEL_DELTA : -WHEEL_DELTA);
+                SendMessageA(calendar, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+                UpdateWindow(calendar); // the region path paints now
+            }
+            SendMessageA(calendar, WM_LBUTTONDBLCLK, 0, 0); // back to today's month
+            UpdateWindow(calendar);
+        };
+        twelveEachWay();
+        int made = -1;
+        for (int round = 0; round < 3 && made != 0; ++round) {
+            const int before = ledger_->Created();
+            twelveEachWay();
+            made = ledger_->Created() - before;
+        }
+        EXPECT_EQ(made, 0) << "objects made by 25 month changes";
+        run.Stop();
+    }
+}
+
 } // namespace
 } // namespace caltest
