@@ -17,7 +17,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/calendar_output_win.h"
 #include "calendar/month_grid.h"
-#include "config/config_loader.h"
+#include "hub/config_loader.h"
 #include "config/config_port_win.h"
 #include "config/file_port_win.h"
 #include "config/font_port_win.h"
