@@ -154,6 +154,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     // 7.
     s.layering.skinHasAlpha = FaceHasOwnAlpha(s.skins);
     s.layering.supported = DetectLayered(s.layering, s.renderWin, host, s.config.clockTransparency);
+    StartCostLedger(s.costs, s.renderWin);
 
     // 8.
     DropClockTransparency(s.config, s.layering.supported);
