@@ -74,7 +74,9 @@ bool StartCalendarWindow(PluginState& s, HINSTANCE instance) {
     const HostInfo& host = s.start.host;
     Layering layering = s.layering;
     layering.skinHasAlpha = s.skins.calendarBackground.kind == kPictureAlpha;
-    layering.supported = DetectLayered(layering, s.renderWin, host, c.clockTransparency);
+    // The entry points were taken at step 7 (and may be timed): only the answers here.
+    RenderWin entryPoints;
+    layering.supported = DetectLayered(layering, entryPoints, host, c.clockTransparency);
     const CalendarCreation made = PrepareCalendarCreation(c, s.skins, layering.supported);
     // e.
     const HostPicture& background = s.skins.calendarBackground;

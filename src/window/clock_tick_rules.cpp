@@ -7,8 +7,12 @@
 namespace tw {
 
 bool HideCalendarOnTick(const CalendarHideInputs& in) {
+    return CursorDecidesCalendarHide(in) && !in.cursorOverClock && !in.cursorOverCalendar;
+}
+
+bool CursorDecidesCalendarHide(const CalendarHideInputs& in) {
     return !in.hoverTimerRuns && !in.calendarHoverTimerRuns && !in.calendarDragging &&
-           in.showCalendar == 1 && !in.stayVisible && !in.cursorOverClock && !in.cursorOverCalendar;
+           in.showCalendar == 1 && !in.stayVisible;
 }
 
 WatchedTextSteps StepWatchedText(char (&copy)[262], bool& changed, const char* hostText,

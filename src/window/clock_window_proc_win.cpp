@@ -151,18 +151,20 @@ void OnTick(PluginState& s) {
     s.clock.hoverRect = WindowRectOf(s.clockWin.window);
     if (s.calendarWin.window != nullptr)
         s.calendarWindow.hoverRect = WindowRectOf(s.calendarWin.window);
-    const HostPoint cursor = CursorPoint();
     CalendarHideInputs hide;
     hide.hoverTimerRuns = TimerRuns(s.timers, TIMER_HOVER);
     hide.calendarHoverTimerRuns = TimerRuns(s.timers, TIMER_CALENDAR_HOVER);
     hide.calendarDragging = s.calendarWindow.dragging;
     hide.showCalendar = s.config.showCalendar;
     hide.stayVisible = s.config.stayVisible;
-    hide.cursorOverClock = RectContains(s.clock.hoverRect, cursor);
-    hide.cursorOverCalendar =
-        s.calendarWin.window != nullptr && RectContains(s.calendarWindow.hoverRect, cursor);
-    if (HideCalendarOnTick(hide))
-        HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
+    if (CursorDecidesCalendarHide(hide)) {
+        const HostPoint cursor = CursorPoint();
+        hide.cursorOverClock = RectContains(s.clock.hoverRect, cursor);
+        hide.cursorOverCalendar =
+            s.calendarWin.window != nullptr && RectContains(s.calendarWindow.hoverRect, cursor);
+        if (HideCalendarOnTick(hide))
+            HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
+    }
 
     // c. The face's strings and the date.
     part.emplace(s.costs, CostPart::FaceStrings);
