@@ -13,8 +13,11 @@ namespace {
 
 constexpr const char* kCostsVariable = "TICKWELL_COSTS";
 
-const char* const kPartNames[] = {"tick",       "look-around",  "face-strings",   "date",
-                                  "face-frame", "watched-text", "layered-update", "scheduler"};
+const char* const kPartNames[] = {
+    "tick",           "look-around",      "face-strings",       "date",
+    "face-frame",     "watched-text",     "layered-update",     "scheduler",
+    "start-config",   "start-voice-pack", "start-clock-window", "start-first-frame",
+    "start-calendar", "start-show",       "start-timers"};
 static_assert(sizeof kPartNames / sizeof kPartNames[0] == static_cast<int>(CostPart::Count));
 
 LONGLONG Counter() {
@@ -62,11 +65,14 @@ CostScope::~CostScope() {
         Add(ledger_, part_, Counter() - start_);
 }
 
-void StartCostLedger(CostLedger& ledger, RenderWin& renderWin) {
+void StartCostLedger(CostLedger& ledger) {
     char path[MAX_PATH];
     const DWORD n = GetEnvironmentVariableA(kCostsVariable, path, sizeof path);
     ledger = {};
     ledger.on = n > 0 && n < sizeof path;
+}
+
+void TimeLayeredUpdates(CostLedger& ledger, RenderWin& renderWin) {
     if (!ledger.on)
         return;
     ledger.updateLayered = renderWin.updateLayered;

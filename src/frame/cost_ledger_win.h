@@ -21,6 +21,15 @@ enum class CostPart {
     WatchedText,   // steps e-f
     LayeredUpdate, // every layered update of the clock and the calendar
     Scheduler,     // the scheduler tick
+    // The start, after its admission: step 6 (the voice pack apart, inside it),
+    // steps 7-14, 15-16, 17-21, 22-24, 25-34.
+    StartConfig,
+    StartVoicePack, // inside step 6: the pack, and the sound devices asked for
+    StartClockWindow,
+    StartFirstFrame,
+    StartCalendar,
+    StartShow,
+    StartTimers,
     Count
 };
 
@@ -48,9 +57,11 @@ private:
     LONGLONG start_ = 0;
 };
 
-// After DetectLayered: on when the environment asks for the figures; the
-// layered updates then go through timing wrappers.
-void StartCostLedger(CostLedger& ledger, RenderWin& renderWin);
+// At the start: on when the environment asks for the figures.
+void StartCostLedger(CostLedger& ledger);
+
+// After DetectLayered, while on: the layered updates go through timing wrappers.
+void TimeLayeredUpdates(CostLedger& ledger, RenderWin& renderWin);
 
 // At the stop: the figures to the file named, when on, with the bytes of
 // the pictures held for the skin and of the kept frames.
