@@ -1,28 +1,13 @@
-// The whole screen to a file: BMP written directly, PNG through WIC.
+// The whole screen to a file: BMP written directly, PNG through the tools' PNG writer.
 #include "shell_internal.h"
 
-#include <wincodec.h>
-
 #include <cstring>
+
+#include "support/png_file_win.h"
 
 namespace shell {
 
 namespace {
-
-// Releases a COM interface when it goes.
-template <typename T>
-struct Com {
-    T* p = nullptr;
-    Com() = default;
-    Com(const Com&) = delete;
-    Com& operator=(const Com&) = delete;
-    ~Com() {
-        if (p != nullptr) {
-            p->Release();
-        }
-    }
-    T* operator->() const { return p; }
-};
 
 struct ScreenImage {
     int width = 0, height = 0, stride = 0;
@@ -94,71 +79,9 @@ bool WriteBmp(const ScreenImage& image, const std::string& path, std::string& er
 }
 
 bool WritePng(const ScreenImage& image, const std::string& path, std::string& error) {
-    wchar_t widePath[MAX_PATH] = {};
-    if (MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, MAX_PATH) == 0) {
-        error = "the path is too long";
-        return false;
-    }
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    HRESULT hr = S_OK;
-    {
-        Com<IWICImagingFactory> factory;
-        Com<IWICStream> stream;
-        Com<IWICBitmapEncoder> encoder;
-        Com<IWICBitmapFrameEncode> frame;
-        Com<IPropertyBag2> properties;
-        WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
-        hr = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, reinterpret_cast<void**>(&factory.p));
-        if (SUCCEEDED(hr)) {
-            hr = factory->CreateStream(&stream.p);
-        }
-        if (SUCCEEDED(hr)) {
-            hr = stream->InitializeFromFilename(widePath, GENERIC_WRITE);
-        }
-        if (SUCCEEDED(hr)) {
-            hr = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder.p);
-        }
-        if (SUCCEEDED(hr)) {
-            hr = encoder->Initialize(stream.p, WICBitmapEncoderNoCache);
-        }
-        if (SUCCEEDED(hr)) {
-            hr = encoder->CreateNewFrame(&frame.p, &properties.p);
-        }
-        if (SUCCEEDED(hr)) {
-            hr = frame->Initialize(properties.p);
-        }
-        if (SUCCEEDED(hr)) {
-            hr = frame->SetSize(static_cast<UINT>(image.width), static_cast<UINT>(image.height));
-        }
-        if (SUCCEEDED(hr)) {
-            hr = frame->SetPixelFormat(&format);
-        }
-        if (SUCCEEDED(hr) && !IsEqualGUID(format, GUID_WICPixelFormat24bppBGR)) {
-            hr = E_FAIL;
-        }
-        if (SUCCEEDED(hr)) {
-            hr = frame->WritePixels(
-                static_cast<UINT>(image.height), static_cast<UINT>(image.stride),
-                static_cast<UINT>(image.rows.size()), const_cast<BYTE*>(image.rows.data()));
-        }
-        if (SUCCEEDED(hr)) {
-            hr = frame->Commit();
-        }
-        if (SUCCEEDED(hr)) {
-            hr = encoder->Commit();
-        }
-    }
-    if (SUCCEEDED(com)) {
-        CoUninitialize();
-    }
-    if (FAILED(hr)) {
-        char text[48];
-        std::snprintf(text, sizeof text, "WIC failed (0x%08lx)", static_cast<unsigned long>(hr));
-        error = text;
-        return false;
-    }
-    return true;
+    const tools::PngImage png = {image.width, image.height, image.stride, tools::PngPixels::Bgr24,
+                                 image.rows.data()};
+    return tools::WritePng(path, png, error);
 }
 
 } // namespace

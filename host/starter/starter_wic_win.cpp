@@ -8,6 +8,7 @@
 // thread's last CoUninitialize can unload the code under the factory we keep.
 #include <windows.h>
 #include <wincodec.h>
+#include <wrl/client.h>
 
 #include <cstring>
 #include <string>
@@ -16,31 +17,7 @@
 
 namespace {
 
-template <class T>
-class ComPtr {
-public:
-    ComPtr() = default;
-    ~ComPtr() {
-        if (p_ != nullptr) {
-            p_->Release();
-        }
-    }
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-
-    T** Out() { return &p_; }
-    void Reset() {
-        if (p_ != nullptr) {
-            p_->Release();
-            p_ = nullptr;
-        }
-    }
-    T* operator->() const { return p_; }
-    T* Get() const { return p_; }
-
-private:
-    T* p_ = nullptr;
-};
+using Microsoft::WRL::ComPtr;
 
 // The caller's thread may already have COM, in either model; a thread in
 // the multithreaded model answers RPC_E_CHANGED_MODE and WIC works there too.
@@ -86,18 +63,17 @@ bool HasAlphaChannel(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame,
     if (IsIndexed(format)) {
         ComPtr<IWICPalette> palette;
         BOOL alpha = FALSE;
-        return SUCCEEDED(factory->CreatePalette(palette.Out())) &&
+        return SUCCEEDED(factory->CreatePalette(&palette)) &&
                SUCCEEDED(frame->CopyPalette(palette.Get())) &&
                SUCCEEDED(palette->HasAlpha(&alpha)) && alpha;
     }
     ComPtr<IWICComponentInfo> info;
-    if (FAILED(factory->CreateComponentInfo(format, info.Out()))) {
+    if (FAILED(factory->CreateComponentInfo(format, &info))) {
         return false;
     }
     ComPtr<IWICPixelFormatInfo2> formatInfo;
     BOOL transparent = FALSE;
-    return SUCCEEDED(info->QueryInterface(IID_IWICPixelFormatInfo2,
-                                          reinterpret_cast<void**>(formatInfo.Out()))) &&
+    return SUCCEEDED(info.As(&formatInfo)) &&
            SUCCEEDED(formatInfo->SupportsTransparency(&transparent)) && transparent;
 }
 
@@ -168,7 +144,7 @@ IClassFactory* DecoderClass(std::size_t format) {
 bool OpenDecoder(IWICImagingFactory* factory, const std::wstring& path,
                  ComPtr<IWICBitmapDecoder>& decoder) {
     ComPtr<IWICStream> stream;
-    if (FAILED(factory->CreateStream(stream.Out())) ||
+    if (FAILED(factory->CreateStream(&stream)) ||
         FAILED(stream->InitializeFromFilename(path.c_str(), GENERIC_READ))) {
         return false;
     }
@@ -185,9 +161,7 @@ bool OpenDecoder(IWICImagingFactory* factory, const std::wstring& path,
             continue;
         }
         IClassFactory* made = DecoderClass(i);
-        if (made != nullptr &&
-            SUCCEEDED(made->CreateInstance(nullptr, IID_IWICBitmapDecoder,
-                                           reinterpret_cast<void**>(decoder.Out()))) &&
+        if (made != nullptr && SUCCEEDED(made->CreateInstance(nullptr, IID_PPV_ARGS(&decoder))) &&
             SUCCEEDED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand))) {
             return true;
         }
@@ -197,8 +171,8 @@ bool OpenDecoder(IWICImagingFactory* factory, const std::wstring& path,
         }
         break;
     }
-    return SUCCEEDED(factory->CreateDecoderFromStream(
-        stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Out()));
+    return SUCCEEDED(factory->CreateDecoderFromStream(stream.Get(), nullptr,
+                                                      WICDecodeMetadataCacheOnDemand, &decoder));
 }
 
 } // namespace
@@ -225,7 +199,7 @@ bool DecodePictureFile(const std::string& path, Pixels& pixels, bool& hasAlpha) 
         return false;
     }
     ComPtr<IWICBitmapFrameDecode> frame;
-    if (FAILED(decoder->GetFrame(0, frame.Out()))) {
+    if (FAILED(decoder->GetFrame(0, &frame))) {
         return false;
     }
     UINT width = 0;
@@ -238,7 +212,7 @@ bool DecodePictureFile(const std::string& path, Pixels& pixels, bool& hasAlpha) 
     }
     const bool alpha = HasAlphaChannel(factory, frame.Get(), format);
     ComPtr<IWICFormatConverter> converter;
-    if (FAILED(factory->CreateFormatConverter(converter.Out())) ||
+    if (FAILED(factory->CreateFormatConverter(&converter)) ||
         FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
                                      WICBitmapDitherTypeNone, nullptr, 0.0,
                                      WICBitmapPaletteTypeCustom))) {

@@ -1,26 +1,33 @@
 #include "alarms/alarm.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "alarms/alarm_time.h"
 #include "config/config_names.h"
+#include "config/key_names.h"
 #include "config/setting_writers.h"
 
 namespace tw {
 
+// n is an alarm's index, 0 to kAlarmCount - 1: one key of each kind per alarm.
+static_assert(std::size(kKeyAlarmSwitch) == kAlarmCount &&
+              std::size(kKeyAlarmTime) == kAlarmCount &&
+              std::size(kKeyAlarmMessage) == kAlarmCount);
+
 std::string AlarmSwitchKey(int n) {
-    return "Play Alarm " + std::to_string(n);
+    return kKeyAlarmSwitch[n];
 }
 
 std::string AlarmTimeKey(int n) {
-    return "Alarm " + std::to_string(n) + " Time (24H Format)";
+    return kKeyAlarmTime[n];
 }
 
 std::string AlarmMessageKey(int n) {
-    return "Message " + std::to_string(n);
+    return kKeyAlarmMessage[n];
 }
 
-void CopyToAlarmBuffer(char (&buffer)[kAlarmTextSize], std::string_view text, std::size_t limit) {
+void CopyToAlarmBuffer(FixedText& buffer, std::string_view text, std::size_t limit) {
     std::memset(buffer, 0, sizeof buffer);
     std::size_t n = text.size();
     if (n > limit)
@@ -116,6 +123,14 @@ void EmptyAlarm(AlarmList& alarms, int n) {
 bool AnyAlarmUsable(const AlarmList& alarms) {
     for (const Alarm& a : alarms) {
         if (!a.unusable)
+            return true;
+    }
+    return false;
+}
+
+bool AnyAlarmArmed(const AlarmList& alarms) {
+    for (const Alarm& a : alarms) {
+        if (a.enabled && !a.unusable)
             return true;
     }
     return false;

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "config/config_port.h"
-#include "config/message_port.h"
+#include "base/message_port.h"
+#include "base/fixed_text.h"
 
 namespace tw {
 
 constexpr int kAlarmCount = 10;
-constexpr int kAlarmTextSize = 262; // at most 261 characters and the zero
+constexpr int kAlarmTextSize = kFixedTextSize; // the fixed text buffer, by the alarms' name
 
 struct Alarm {
     bool enabled = true; // "Play Alarm " n
@@ -22,10 +23,10 @@ struct Alarm {
     bool silenced = false;
     std::uint8_t hour = 0;
     std::uint8_t minute = 0;
-    std::string timeText;                    // as shown and stored
-    std::string messageText;                 // without outer blanks
-    char timeBuffer[kAlarmTextSize] = {};    // as typed, loaded or imported
-    char messageBuffer[kAlarmTextSize] = {}; // as typed, loaded or imported
+    std::string timeText;         // as shown and stored
+    std::string messageText;      // without outer blanks
+    FixedText timeBuffer = {};    // as typed, loaded or imported
+    FixedText messageBuffer = {}; // as typed, loaded or imported
 };
 
 using AlarmList = std::array<Alarm, kAlarmCount>;
@@ -36,13 +37,13 @@ std::string AlarmTimeKey(int n);
 std::string AlarmMessageKey(int n);
 
 // Zero-filled, then at most `limit` (and never more than 261) bytes of text.
-void CopyToAlarmBuffer(char (&buffer)[kAlarmTextSize], std::string_view text,
+void CopyToAlarmBuffer(FixedText& buffer, std::string_view text,
                        std::size_t limit = kAlarmTextSize - 1);
 
 // The three keys of every alarm, in the order of the load.
 void ReadAlarms(AlarmList& alarms, ConfigPort& cfg);
 
-// After "AlarmPlaying": an alarm that was not ringing at the last stop must
+// After kKeyAlarmPlaying: an alarm that was not ringing at the last stop must
 // not ring again in the current minute.
 void RestoreRingState(AlarmList& alarms, bool alarmPlaying);
 
@@ -94,5 +95,8 @@ void EmptyAlarm(AlarmList& alarms, int n);
 
 // At least one entry can ring (the menu offers the alarm test only then).
 bool AnyAlarmUsable(const AlarmList& alarms);
+
+// The alarm icon is shown while some alarm is switched on and has a time.
+bool AnyAlarmArmed(const AlarmList& alarms);
 
 } // namespace tw

@@ -11,7 +11,7 @@
 #include "alarms/alarm_file.h"
 #include "alarms/alarm_ringing.h"
 #include "config/config_port.h"
-#include "config/message_port.h"
+#include "base/message_port.h"
 
 namespace tw {
 

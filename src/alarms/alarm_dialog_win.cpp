@@ -3,10 +3,10 @@
 #include "alarms/alarm_dialog_texts.h"
 #include "alarms/alarm_ringing_win.h"
 #include "config/config_names.h"
-#include "frame/frame_utilities_win.h"
-#include "frame/worker_threads_win.h"
+#include "base/screen_saver_win.h"
+#include "base/worker_threads_win.h"
 #include "resources/dialog_ids.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 namespace tw {
 

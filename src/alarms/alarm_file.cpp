@@ -1,6 +1,6 @@
 #include "alarms/alarm_file.h"
 
-#include "config/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace tw {
 

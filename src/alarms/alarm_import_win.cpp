@@ -5,9 +5,9 @@
 
 #include "alarms/alarm_file.h"
 #include "config/config_port_win.h"
-#include "frame/plugin_message_win.h"
+#include "base/plugin_message_win.h"
 #include "st_api.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 namespace tw {
 

@@ -26,7 +26,7 @@ struct AlarmBoard {
 struct RingActions {
     bool stopSound = false;  // StopWave
     bool speak = false;      // StartTalkTask (no chime, speech) unless a talk task runs
-    bool startSound = false; // PlayWaveOrEmbedded ("Alarm Wave File", "ALARM", looping, async)
+    bool startSound = false; // PlayWaveOrEmbedded (kKeyAlarmWaveFile, "ALARM", looping, async)
     bool showDialog = false; // ShowAlarmDialog (dialogAlarm, dialogText)
     int dialogAlarm = -1;
     std::string dialogText;

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "frame/host_records.h"
+#include "base/host_records.h"
 #include "sound/sound_playback_win.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 namespace tw {
 

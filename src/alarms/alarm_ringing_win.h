@@ -10,7 +10,7 @@
 
 namespace tw {
 
-// The looping alarm sound: "Alarm Wave File" when it exists, else the
+// The looping alarm sound: kKeyAlarmWaveFile when it exists, else the
 // embedded "ALARM"; asynchronous, so the caller never waits for it.
 class WinAlarmSound final : public AlarmSoundPort {
 public:

@@ -2,7 +2,7 @@
 
 #include "alarms/alarm_dialog_texts.h"
 #include "config/config_port_win.h"
-#include "frame/plugin_message_win.h"
+#include "base/plugin_message_win.h"
 #include "resources/dialog_ids.h"
 
 namespace tw {

@@ -1,9 +1,9 @@
 #include "alarms/alarm_test_win.h"
 
 #include "alarms/alarm_dialog_texts.h"
-#include "frame/worker_threads_win.h"
+#include "base/worker_threads_win.h"
 #include "sound/sound_playback_win.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "config/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace tw {
 

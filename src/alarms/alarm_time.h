@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "alarms/alarm.h"
-#include "config/message_port.h"
+#include "base/message_port.h"
 
 namespace tw {
 

@@ -1,6 +1,7 @@
 #include "calendar/calendar_creation.h"
 
-#include "frame/layering.h"
+#include "render/layering.h"
+#include "base/clock_modes.h"
 
 namespace tw {
 
@@ -8,18 +9,19 @@ CalendarCreation PrepareCalendarCreation(ClockConfig& c, const SkinSet& skins,
                                          bool layeredSupported) {
     CalendarCreation made;
     made.skinHasAlpha = skins.calendarBackground.kind == kPictureAlpha;
-    if (c.calendarZOrder == 0 || !layeredSupported) {
-        if (c.calendarLockMode == 3)
-            c.calendarLockMode = 0;
+    if (c.calendarZOrder == kPlaceOnDesktop || !layeredSupported) {
+        if (c.calendarLockMode == kLockGhost)
+            c.calendarLockMode = kLockFree;
         c.calendarTransparency = 0;
     }
-    made.ghostBit = c.calendarLockMode == 3 ? kExTransparent : 0;
+    made.ghostBit = c.calendarLockMode == kLockGhost ? kExTransparent : 0;
     if (c.calendarTransparency != 0 && layeredSupported && !made.skinHasAlpha &&
-        c.calendarZOrder >= 1) {
+        c.calendarZOrder >= kPlaceNormal) {
         made.constantAlpha = TransparencyAlpha(c.calendarTransparency);
     }
-    made.path = made.skinHasAlpha && layeredSupported && c.calendarZOrder != 0 ? OutputPath::Layered
-                                                                               : OutputPath::Region;
+    made.path = made.skinHasAlpha && layeredSupported && c.calendarZOrder != kPlaceOnDesktop
+                    ? OutputPath::Layered
+                    : OutputPath::Region;
     return made;
 }
 

@@ -12,7 +12,7 @@
 namespace tw {
 
 struct CalendarCreation {
-    bool skinHasAlpha = false;  // "Calendar Background" has its own alpha
+    bool skinHasAlpha = false;  // kKeyCalendarBackground has its own alpha
     std::uint32_t ghostBit = 0; // WS_EX_TRANSPARENT for the ghost lock
     // SetLayered's alpha for a calendar without its own alpha, when it has one.
     std::optional<std::uint8_t> constantAlpha;

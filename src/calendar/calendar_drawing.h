@@ -20,7 +20,7 @@ struct CalendarScene {
     const SkinSet& skins;
     const MonthGrid& grid;
     const WeekdayNames& weekdays;
-    // Layered: the canvas is "Calendar Background" itself and already shows it.
+    // Layered: the canvas is kKeyCalendarBackground itself and already shows it.
     bool backgroundIsCanvas = false;
 };
 

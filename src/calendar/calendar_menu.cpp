@@ -1,5 +1,7 @@
 #include "calendar/calendar_menu.h"
 
+#include "base/clock_modes.h"
+
 namespace tw {
 
 namespace {
@@ -15,7 +17,7 @@ MenuItem Item(std::string text, std::uint32_t id) {
 
 MenuTree BuildCalendarMenu(const CalendarMenuSnapshot& s) {
     MenuTree menu;
-    if (s.showCalendar == 1) {
+    if (s.showCalendar == kCalendarOnHover) {
         MenuItem stay = Item("Оставаться видимым...", CMD_STAY_VISIBLE);
         stay.checked = s.stayVisible;
         menu.push_back(std::move(stay));
@@ -28,7 +30,7 @@ MenuTree BuildCalendarMenu(const CalendarMenuSnapshot& s) {
         item.checked = item.radio = month == s.displayedMonth;
         menu.push_back(std::move(item));
     }
-    if (s.showCalendar == 1 || s.showCalendar == 2) {
+    if (s.showCalendar == kCalendarOnHover || s.showCalendar == kCalendarOnClick) {
         menu.push_back(MenuSeparator());
         menu.push_back(Item("Скрыть Календарь", CMD_CALENDAR));
     }

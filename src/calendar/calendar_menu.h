@@ -5,9 +5,9 @@
 
 #include "calendar/calendar_names.h"
 #include "calendar/calendar_window_rules.h"
-#include "window/menu_commands.h"
-#include "window/menu_state.h"
-#include "window/menu_tree.h"
+#include "base/menu_commands.h"
+#include "base/menu_state.h"
+#include "base/menu_tree.h"
 
 namespace tw {
 
@@ -17,14 +17,14 @@ constexpr std::uint32_t CMD_MONTH = 0x0413;        // + month 1-12
 
 // What the menu shows, read when the user right-clicks.
 struct CalendarMenuSnapshot {
-    int showCalendar = 0; // "Show Build-in Calendar"
+    int showCalendar = 0; // kKeyShowBuildInCalendar
     bool stayVisible = false;
     int currentMonth = 1;   // today's: the default item
     int displayedMonth = 1; // the radio mark
     const MonthNames& months;
 };
 
-// Take the snapshot before BeginCalendarMenu, which sets "Stay Visible".
+// Take the snapshot before BeginCalendarMenu, which sets kKeyStayVisible.
 MenuTree BuildCalendarMenu(const CalendarMenuSnapshot& snapshot);
 
 // Around the tracking: the calendar must not hide while the menu is open.
@@ -33,7 +33,7 @@ void BeginCalendarMenu(MenuState& menus, bool& stayVisible);
 void EndCalendarMenu(MenuState& menus, bool& stayVisible);
 
 enum class CalendarAction {
-    WriteStayVisible,   // WriteBoolSetting("Stay Visible") with its new value
+    WriteStayVisible,   // WriteBoolSetting(kKeyStayVisible) with its new value
     AskHostForDateTime, // HOST_DATE_TIME to the host window, a zeroed 263-byte buffer
     HideCalendar,       // HideCalendarWindow
     ShowDisplayedMonth, // ShowMonth(displayedMonth), then RedrawCalendar

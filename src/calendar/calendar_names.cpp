@@ -11,7 +11,7 @@ std::string UpperFirstAscii(std::string text) {
 CalendarNames BuildCalendarNames(LocalePort& locale, int weekStartAt, int daysOfWeekShow) {
     CalendarNames names;
     const bool full = daysOfWeekShow >= 2;
-    // Characters kept per "Days of Week Show"; 3 keeps the whole name.
+    // Characters kept per kKeyDaysOfWeekShow; 3 keeps the whole name.
     const std::size_t kept = daysOfWeekShow >= 0 && daysOfWeekShow <= 2
                                  ? static_cast<std::size_t>(daysOfWeekShow) + 1
                                  : std::string::npos;

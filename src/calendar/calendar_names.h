@@ -9,7 +9,7 @@
 
 namespace tw {
 
-// Seven names in column order: Monday first for "Week Start At" 0, Sunday
+// Seven names in column order: Monday first for kKeyWeekStartAt 0, Sunday
 // first for 1.
 using WeekdayNames = std::array<std::string, 7>;
 // The full month names, January first.
@@ -20,7 +20,7 @@ struct CalendarNames {
     MonthNames months;
 };
 
-// "Days of Week Show" 0 and 1 keep the first one or two characters of the
+// kKeyDaysOfWeekShow 0 and 1 keep the first one or two characters of the
 // locale's short names, 2 the first three of the full names, 3 the full
 // names whole.
 CalendarNames BuildCalendarNames(LocalePort& locale, int weekStartAt, int daysOfWeekShow);

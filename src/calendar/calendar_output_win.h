@@ -1,4 +1,4 @@
-// Bringing the calendar to the screen: layered (the "Calendar Background"
+// Bringing the calendar to the screen: layered (the kKeyCalendarBackground
 // canvas sent with per-pixel alpha) or shaped by a region and painted over
 // the desktop backdrop, fixed when the window is made.
 #pragma once
@@ -26,7 +26,7 @@ struct CalendarFrame {
     const RenderWin& win; // the layered update
 };
 
-// The layered frame at ("Calendar XPos", "Calendar YPos").
+// The layered frame at (kKeyCalendarXPos, kKeyCalendarYPos).
 bool UpdateLayeredCalendar(CalendarFrame& frame, HWND window);
 
 // Start: the layered path with its first frame, or the region path (from

@@ -7,7 +7,7 @@
 
 #include "calendar/calendar_state.h"
 #include "TorvaneSDK.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "render/locale_port.h"
 
 namespace tw {
@@ -19,7 +19,7 @@ struct DateChange {
 };
 
 // Compares the locale's long date of `now` with the previous one; on a
-// change the grid is today's ("Week Start At"), the displayed month the
+// change the grid is today's (kKeyWeekStartAt), the displayed month the
 // current one, and the week-day index counts from Monday ("Week Skin Start
 // At" 0) or Sunday (1). The caller redraws the calendar and sets the tooltip.
 DateChange CalendarDateTick(CalendarState& state, const LocalTime& now, LocalePort& locale,

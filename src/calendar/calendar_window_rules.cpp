@@ -1,5 +1,7 @@
 #include "calendar/calendar_window_rules.h"
 
+#include "base/clock_modes.h"
+
 namespace tw {
 
 namespace {
@@ -9,19 +11,20 @@ constexpr int kNotchDelta = 120; // WHEEL_DELTA
 } // namespace
 
 bool CalendarWindowWanted(int showCalendar, bool backgroundLoaded) {
-    return showCalendar != 0 && backgroundLoaded;
+    return showCalendar != kCalendarNever && backgroundLoaded;
 }
 
 bool CalendarShownAtStart(int showCalendar, bool stayVisible) {
-    return showCalendar == 3 || (showCalendar == 1 && stayVisible);
+    return showCalendar == kCalendarAlways || (showCalendar == kCalendarOnHover && stayVisible);
 }
 
 CalendarHit CalendarHitTest(const CalendarHitInput& in) {
     if (in.menuOpen)
         return CalendarHit::Nowhere;
-    if (!in.hoverTimerRunning && !in.stayVisible && in.lockMode == 2 && !in.shiftHeld)
+    if (!in.hoverTimerRunning && !in.stayVisible && in.lockMode == kLockHideHover && !in.shiftHeld)
         return CalendarHit::HideForHover;
-    return in.calendarVisible && in.lockMode == 0 ? CalendarHit::Caption : CalendarHit::Client;
+    return in.calendarVisible && in.lockMode == kLockFree ? CalendarHit::Caption
+                                                          : CalendarHit::Client;
 }
 
 int HitTestCode(CalendarHit hit) {
@@ -61,7 +64,7 @@ void OnCalendarBackToToday(CalendarState& state, const LocalTime& today, int wee
 void OnCalendarEnterSizeMove(CalendarWindowState& window, ClockConfig& config) {
     window.dragging = true;
     window.stayVisibleBeforeDrag = config.stayVisible;
-    if (config.showCalendar == 1)
+    if (config.showCalendar == kCalendarOnHover)
         config.stayVisible = true;
 }
 
@@ -77,7 +80,7 @@ void OnCalendarExitSizeMove(CalendarWindowState& window, ClockConfig& config,
     config.calendarXPos = windowRect.left;
     config.calendarYPos = windowRect.top;
     // PlaceCalendar ends its own moves with this message too; without a drag
-    // the saved value is an old drag's, and "Stay Visible" stays as it is.
+    // the saved value is an old drag's, and kKeyStayVisible stays as it is.
     if (window.dragging)
         config.stayVisible = window.stayVisibleBeforeDrag;
     window.dragging = false;
@@ -85,7 +88,7 @@ void OnCalendarExitSizeMove(CalendarWindowState& window, ClockConfig& config,
 
 GhostChange CalendarGhostTest(CalendarWindowState& window, int lockMode, const HostRect& windowRect,
                               HostPoint cursor, bool shiftDown) {
-    if (lockMode != 3)
+    if (lockMode != kLockGhost)
         return GhostChange::None;
     window.hoverRect = windowRect;
     return NextGhostChange(window.ghostSolid, RectContains(windowRect, cursor), shiftDown);
@@ -95,9 +98,9 @@ HoverTimerStep CalendarHoverTimer(const CalendarWindowState& window, HostPoint c
                                   bool shiftDown, int showCalendar, bool stayVisible) {
     HoverTimerStep step;
     if (!RectContains(window.hoverRect, cursor) || shiftDown) {
-        step.show = showCalendar > 1;
+        step.show = showCalendar > kCalendarOnHover;
         step.stopTimer = true;
-    } else if (showCalendar > 1 && !stayVisible) {
+    } else if (showCalendar > kCalendarOnHover && !stayVisible) {
         step.hide = true;
     }
     return step;

@@ -9,8 +9,8 @@
 #include "calendar/calendar_state.h"
 #include "calendar/calendar_window_state.h"
 #include "config/clock_config.h"
-#include "render/local_time.h"
-#include "window/pointer_rules.h"
+#include "base/local_time.h"
+#include "base/pointer_rules.h"
 
 namespace tw {
 
@@ -18,7 +18,7 @@ namespace tw {
 bool CalendarWindowWanted(int showCalendar, bool backgroundLoaded);
 
 // After its creation the calendar stays shown always (3), or on hover (1)
-// with "Stay Visible".
+// with kKeyStayVisible.
 bool CalendarShownAtStart(int showCalendar, bool stayVisible);
 
 // ---- WM_NCHITTEST
@@ -26,7 +26,7 @@ struct CalendarHitInput {
     bool menuOpen = false;
     bool hoverTimerRunning = false;
     bool stayVisible = false;
-    int lockMode = 0;       // "Calendar Lock Mode"
+    int lockMode = 0;       // kKeyCalendarLockMode
     bool shiftHeld = false; // GetAsyncKeyState
     bool calendarVisible = false;
 };
@@ -54,13 +54,13 @@ void OnCalendarWheel(CalendarState& state, int wheelDelta, const LocalTime& toda
 // Double click and middle click: back to today's month.
 void OnCalendarBackToToday(CalendarState& state, const LocalTime& today, int weekStartAt);
 
-// ---- The drag. "Stay Visible" keeps the calendar up while it moves.
+// ---- The drag. kKeyStayVisible keeps the calendar up while it moves.
 void OnCalendarEnterSizeMove(CalendarWindowState& window, ClockConfig& config);
 // The proposed rectangle's corner, in memory. The caller invalidates a
 // calendar that is not layered.
 void OnCalendarMoving(CalendarWindowState& window, ClockConfig& config, const HostRect& proposed);
-// The window's screen rectangle; the caller writes "Calendar XPos" and
-// "Calendar YPos" and invalidates. "Stay Visible" is restored only after a
+// The window's screen rectangle; the caller writes kKeyCalendarXPos and
+// kKeyCalendarYPos and invalidates. kKeyStayVisible is restored only after a
 // drag (not after PlaceCalendar's own end of a move).
 void OnCalendarExitSizeMove(CalendarWindowState& window, ClockConfig& config,
                             const HostRect& windowRect);

@@ -10,7 +10,7 @@ struct CalendarWindowState {
     bool layered = false;               // calendarLayered
     HostRect rect{};                    // calendarRect
     bool dragging = false;              // calendarDragging: RedrawCalendar draws nothing
-    bool stayVisibleBeforeDrag = false; // "Stay Visible" before the user moved the calendar
+    bool stayVisibleBeforeDrag = false; // kKeyStayVisible before the user moved the calendar
     bool ghostSolid = false;            // lock mode 3: the click-through style is off for now
     HostRect hoverRect{};               // calendarHoverRect: where the calendar was
 };

@@ -4,8 +4,7 @@
 #include <cstring>
 
 #include "calendar/calendar_tick.h"
-#include "calendar/calendar_window_proc_win.h"
-#include "window/clock_placement.h"
+#include "clock/clock_placement.h"
 
 namespace tw {
 
@@ -18,10 +17,10 @@ static_assert(offsetof(TOOLINFOA, lParam) + sizeof(LPARAM) == 44);
 
 } // namespace
 
-bool RegisterCalendarClass(StartRecord& start) {
+bool RegisterCalendarClass(StartRecord& start, WNDPROC procedure) {
     WNDCLASSA windowClass{};
     windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-    windowClass.lpfnWndProc = CalendarWindowProc;
+    windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = static_cast<HINSTANCE>(start.instance);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kCalendarClass;

@@ -11,7 +11,7 @@
 
 #include "calendar/calendar_window_state.h"
 #include "config/clock_config.h"
-#include "frame/start_record.h"
+#include "base/start_record.h"
 
 namespace tw {
 
@@ -21,15 +21,16 @@ struct CalendarWindowWin {
     // all zero until the first date change fills it; the stop removes the
     // tool with the same record.
     TOOLINFOA dateTip{};
-    char dateTipText[262] = {};
+    FixedText dateTipText = {};
 };
 
 // Start step 17a: the class "TickwellCal", with the clock's class settings.
 // False when it can't be registered: the start then ends with the clock hidden.
-bool RegisterCalendarClass(StartRecord& start);
+// The procedure is the hub's.
+bool RegisterCalendarClass(StartRecord& start, WNDPROC procedure);
 
 // Start step 17e: the window on the desktop or as a popup ("Calendar
-// Z-Order"), at ("Calendar XPos", "Calendar YPos"), as large as its
+// Z-Order"), at (kKeyCalendarXPos, kKeyCalendarYPos), as large as its
 // background picture; null when it can't be made.
 HWND MakeCalendarWindow(const ClockConfig& config, const HostInfo& host, HINSTANCE instance,
                         std::uint32_t layeredExStyle, std::uint32_t ghostBit, int width,

@@ -12,7 +12,7 @@ namespace tw {
 // Nothing is borrowed unless "@BackgroundType" is 1.
 void BorrowCalendarLook(ClockConfig& config, ConfigPort& cfg, FontPort& fonts);
 
-// The key "Skin" of "TaskbarClockEx" into "Taskbar Skin"; leaves that
+// The key "Skin" of "TaskbarClockEx" into kKeyTaskbarSkin; leaves that
 // section selected.
 void BorrowTaskbarSkinName(ClockConfig& config, ConfigPort& cfg);
 

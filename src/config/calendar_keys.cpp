@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/int_math.h"
+#include "config/key_names.h"
 #include "config/key_reads.h"
 
 namespace tw {
@@ -17,32 +18,32 @@ bool BoxHasArea(const HostRect& box) {
 }
 
 void ReadOwnCalendarLook(ClockConfig& c, ConfigPort& cfg) {
-    ReadKey(cfg, "Calendar Glass", c.calendarGlass);
-    ReadKey(cfg, "Current Day Background", c.currentDayBackground);
-    ReadKey(cfg, "Current Day Glass", c.currentDayGlass);
-    cfg.ReadRect("Days Box", c.daysBox);
-    cfg.ReadRect("Week Box", c.weekBox);
-    cfg.ReadPoint("Month PosXY", c.monthPos);
-    cfg.ReadPoint("Year PosXY", c.yearPos);
+    ReadKey(cfg, kKeyCalendarGlass, c.calendarGlass);
+    ReadKey(cfg, kKeyCurrentDayBackground, c.currentDayBackground);
+    ReadKey(cfg, kKeyCurrentDayGlass, c.currentDayGlass);
+    cfg.ReadRect(kKeyDaysBox, c.daysBox);
+    cfg.ReadRect(kKeyWeekBox, c.weekBox);
+    cfg.ReadPoint(kKeyMonthPosXY, c.monthPos);
+    cfg.ReadPoint(kKeyYearPosXY, c.yearPos);
 
-    cfg.ReadFont("Days Font", c.daysFont);
-    ReadColour(cfg, "Days Color", c.daysColor);
-    ReadColour(cfg, "Days Off Color", c.daysOffColor);
-    ReadKey(cfg, "Show Grayed Days", c.showGrayedDays);
-    ReadColour(cfg, "Grayed Days Color", c.grayedDaysColor);
-    cfg.ReadFont("Today Font", c.todayFont);
-    ReadColour(cfg, "Today Color", c.todayColor);
-    cfg.ReadFont("Days of the Week Font", c.weekDaysFont);
-    ReadColour(cfg, "Days of the Week Color", c.weekDaysColor);
-    ReadColour(cfg, "Days Off of the Week Color", c.weekDaysOffColor);
-    ReadKey(cfg, "Days and Week Shadow", c.daysWeekShadow);
-    ReadColour(cfg, "Days and Week Shadow Color", c.daysWeekShadowColor);
-    cfg.ReadFont("Month Font", c.monthFont);
-    ReadColour(cfg, "Month Color", c.monthColor);
-    cfg.ReadFont("Year Font", c.yearFont);
-    ReadColour(cfg, "Year Color", c.yearColor);
-    ReadKey(cfg, "Month and Year Shadow", c.monthYearShadow);
-    ReadColour(cfg, "Month and Year Shadow Color", c.monthYearShadowColor);
+    cfg.ReadFont(kKeyDaysFont, c.daysFont);
+    ReadColour(cfg, kKeyDaysColor, c.daysColor);
+    ReadColour(cfg, kKeyDaysOffColor, c.daysOffColor);
+    ReadKey(cfg, kKeyShowGrayedDays, c.showGrayedDays);
+    ReadColour(cfg, kKeyGrayedDaysColor, c.grayedDaysColor);
+    cfg.ReadFont(kKeyTodayFont, c.todayFont);
+    ReadColour(cfg, kKeyTodayColor, c.todayColor);
+    cfg.ReadFont(kKeyDaysOfTheWeekFont, c.weekDaysFont);
+    ReadColour(cfg, kKeyDaysOfTheWeekColor, c.weekDaysColor);
+    ReadColour(cfg, kKeyDaysOffOfTheWeekColor, c.weekDaysOffColor);
+    ReadKey(cfg, kKeyDaysAndWeekShadow, c.daysWeekShadow);
+    ReadColour(cfg, kKeyDaysAndWeekShadowColor, c.daysWeekShadowColor);
+    cfg.ReadFont(kKeyMonthFont, c.monthFont);
+    ReadColour(cfg, kKeyMonthColor, c.monthColor);
+    cfg.ReadFont(kKeyYearFont, c.yearFont);
+    ReadColour(cfg, kKeyYearColor, c.yearColor);
+    ReadKey(cfg, kKeyMonthAndYearShadow, c.monthYearShadow);
+    ReadColour(cfg, kKeyMonthAndYearShadowColor, c.monthYearShadowColor);
 
     NormaliseBox(c.daysBox);
     NormaliseBox(c.weekBox);

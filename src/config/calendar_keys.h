@@ -11,7 +11,7 @@ namespace tw {
 void NormaliseBox(HostRect& box);
 bool BoxHasArea(const HostRect& box);
 
-// Keys 95 to 119 ("Calendar Glass" to "Month and Year Shadow Color"), then
+// Keys 95 to 119 (kKeyCalendarGlass to kKeyMonthAndYearShadowColor), then
 // the boxes normalised and the shown flags set.
 void ReadOwnCalendarLook(ClockConfig& config, ConfigPort& cfg);
 

@@ -6,161 +6,164 @@
 #include <cstdint>
 #include <string>
 
+#include "base/clock_modes.h"
 #include "config/config_names.h"
+#include "base/fixed_text.h"
 #include "TorvaneSDK.h"
-#include "render/face_geometry_record.h"
+#include "config/face_geometry_record.h"
 
 namespace tw {
 
-// Texts are kept in fixed buffers: at most 261 characters and the zero.
-constexpr int kTextSize = 262;
+// The size of the texts' fixed buffers, by its older name.
+constexpr int kTextSize = kFixedTextSize;
 
 struct ClockConfig {
     // Page "Общие", group "Расположение Часов".
-    std::int32_t clockZOrder = 1;     // "Clock Z-Order": 0 desktop, 1 normal, 2 on top, 3 taskbar
-    std::int32_t xPos = 290;          // "XPos"
-    std::int32_t yPos = 230;          // "YPos"
-    std::int32_t lockMode = 1;        // "Lock Mode": 0 free, 1 locked, 2 hides, 3 ghost
-    std::int32_t trayIcon = 1;        // "Tray Icon"
-    std::int32_t taskbarPosition = 1; // "Taskbar Position"
-    std::int32_t taskbarPriority = 5; // "Taskbar Priority"
+    std::int32_t clockZOrder =
+        kPlaceNormal;        // kKeyClockZOrder: 0 desktop, 1 normal, 2 on top, 3 taskbar
+    std::int32_t xPos = 290; // kKeyXPos
+    std::int32_t yPos = 230; // kKeyYPos
+    std::int32_t lockMode = kLockLocked; // kKeyLockMode: 0 free, 1 locked, 2 hides, 3 ghost
+    std::int32_t trayIcon = 1;           // kKeyTrayIcon
+    std::int32_t taskbarPosition = 1;    // kKeyTaskbarPosition
+    std::int32_t taskbarPriority = 5;    // kKeyTaskbarPriority
 
     // Group "Настройки Часов".
-    bool hours24 = true;             // "24 Hours Format"
-    bool suppressZeros = false;      // "Suppres Zeros"
-    bool blinking = true;            // "Blinking"
-    bool showSeconds = true;         // "Show Seconds"
-    std::int32_t amPmPosition = 1;   // "AM/PM Position": 0 left, 1 right, 2 none
-    std::int32_t sayTime = 1;        // "Say Time"
-    std::int32_t voiceLanguage = 36; // "Voice Language"
+    bool hours24 = true;             // kKey24HoursFormat
+    bool suppressZeros = false;      // kKeySuppresZeros
+    bool blinking = true;            // kKeyBlinking
+    bool showSeconds = true;         // kKeyShowSeconds
+    std::int32_t amPmPosition = 1;   // kKeyAMPMPosition: 0 left, 1 right, 2 none
+    std::int32_t sayTime = 1;        // kKeySayTime
+    std::int32_t voiceLanguage = 36; // kKeyVoiceLanguage
 
-    std::int32_t transparency = 0; // "Transparency"
+    std::int32_t transparency = 0; // kKeyTransparency
 
     // Page "Встроенный Календарь".
-    std::int32_t showCalendar = 1;             // "Show Build-in Calendar"
-    std::int32_t calendarZOrder = 1;           // "Calendar Z-Order"
-    std::int32_t calendarXPos = 290;           // "Calendar XPos"
-    std::int32_t calendarYPos = 230;           // "Calendar YPos"
-    std::int32_t calendarLockMode = 1;         // "Calendar Lock Mode"
-    std::int32_t weekStartAt = 1;              // "Week Start At": 0 Monday, 1 Sunday
-    std::int32_t weekendDays = 1;              // "Weekend Days"
-    std::int32_t daysOfWeekShow = 1;           // "Days of Week Show"
-    char calendarBackground[kTextSize] = {};   // "Calendar Background"
-    char calendarGlass[kTextSize] = {};        // "Calendar Glass"
-    char currentDayBackground[kTextSize] = {}; // "Current Day Background"
-    char currentDayGlass[kTextSize] = {};      // "Current Day Glass"
-    HostRect daysBox{};                        // "Days Box"
-    HostRect weekBox{};                        // "Week Box"
-    HostPoint monthPos{};                      // "Month PosXY"
-    HostPoint yearPos{};                       // "Year PosXY"
+    std::int32_t showCalendar = kCalendarOnHover; // kKeyShowBuildInCalendar
+    std::int32_t calendarZOrder = kPlaceNormal;   // kKeyCalendarZOrder
+    std::int32_t calendarXPos = 290;              // kKeyCalendarXPos
+    std::int32_t calendarYPos = 230;              // kKeyCalendarYPos
+    std::int32_t calendarLockMode = kLockLocked;  // kKeyCalendarLockMode
+    std::int32_t weekStartAt = 1;                 // kKeyWeekStartAt: 0 Monday, 1 Sunday
+    std::int32_t weekendDays = 1;                 // kKeyWeekendDays
+    std::int32_t daysOfWeekShow = 1;              // kKeyDaysOfWeekShow
+    FixedText calendarBackground = {};            // kKeyCalendarBackground
+    FixedText calendarGlass = {};                 // kKeyCalendarGlass
+    FixedText currentDayBackground = {};          // kKeyCurrentDayBackground
+    FixedText currentDayGlass = {};               // kKeyCurrentDayGlass
+    HostRect daysBox{};                           // kKeyDaysBox
+    HostRect weekBox{};                           // kKeyWeekBox
+    HostPoint monthPos{};                         // kKeyMonthPosXY
+    HostPoint yearPos{};                          // kKeyYearPosXY
 
     // Page "Календарь, Прочее". Colours are COLORREFs.
-    HostFont daysFont{};                    // "Days Font"
-    std::uint32_t daysColor = 0;            // "Days Color"
-    std::uint32_t daysOffColor = 0;         // "Days Off Color"
-    bool showGrayedDays = true;             // "Show Grayed Days"
-    std::uint32_t grayedDaysColor = 0;      // "Grayed Days Color"
-    HostFont todayFont{};                   // "Today Font"
-    std::uint32_t todayColor = 0;           // "Today Color"
-    HostFont weekDaysFont{};                // "Days of the Week Font"
-    std::uint32_t weekDaysColor = 0;        // "Days of the Week Color"
-    std::uint32_t weekDaysOffColor = 0;     // "Days Off of the Week Color"
-    bool daysWeekShadow = true;             // "Days and Week Shadow"
-    std::uint32_t daysWeekShadowColor = 0;  // "Days and Week Shadow Color"
-    HostFont monthFont{};                   // "Month Font"
-    std::uint32_t monthColor = 0;           // "Month Color"
-    HostFont yearFont{};                    // "Year Font"
-    std::uint32_t yearColor = 0;            // "Year Color"
-    bool monthYearShadow = true;            // "Month and Year Shadow"
-    std::uint32_t monthYearShadowColor = 0; // "Month and Year Shadow Color"
+    HostFont daysFont{};                    // kKeyDaysFont
+    std::uint32_t daysColor = 0;            // kKeyDaysColor
+    std::uint32_t daysOffColor = 0;         // kKeyDaysOffColor
+    bool showGrayedDays = true;             // kKeyShowGrayedDays
+    std::uint32_t grayedDaysColor = 0;      // kKeyGrayedDaysColor
+    HostFont todayFont{};                   // kKeyTodayFont
+    std::uint32_t todayColor = 0;           // kKeyTodayColor
+    HostFont weekDaysFont{};                // kKeyDaysOfTheWeekFont
+    std::uint32_t weekDaysColor = 0;        // kKeyDaysOfTheWeekColor
+    std::uint32_t weekDaysOffColor = 0;     // kKeyDaysOffOfTheWeekColor
+    bool daysWeekShadow = true;             // kKeyDaysAndWeekShadow
+    std::uint32_t daysWeekShadowColor = 0;  // kKeyDaysAndWeekShadowColor
+    HostFont monthFont{};                   // kKeyMonthFont
+    std::uint32_t monthColor = 0;           // kKeyMonthColor
+    HostFont yearFont{};                    // kKeyYearFont
+    std::uint32_t yearColor = 0;            // kKeyYearColor
+    bool monthYearShadow = true;            // kKeyMonthAndYearShadow
+    std::uint32_t monthYearShadowColor = 0; // kKeyMonthAndYearShadowColor
 
     // Page "Часы, Прочее".
-    std::int32_t backgroundType = 1;          // "Background Type": 0 colour, 1 skin, 2 none
-    std::uint32_t backgroundColor = 0xEEEEEE; // "Background Color", held as read
-    bool showTextTime = false;                // "Show Text Time"
-    char userTimeFormat[kTextSize] = {};      // "User Time Format"
-    HostFont textFontSetting{};               // "Text Font" at its configured size
-    std::uint32_t textColor = 0x555555;       // "Text Color"
-    bool shadow = true;                       // "Shadow"
-    std::uint32_t shadowColor = 0x888888;     // "Shadow Color"
-    std::int32_t shadowDeep = 1;              // "Shadow Deep"
-    std::int32_t textOffsetX = 0;             // "TextOffsetX"
-    std::int32_t textOffsetY = 0;             // "TextOffsetY"
-    std::uint32_t borderColor = 0x555555;     // "Border Color", held as read
-    std::int32_t borderWidth = 1;             // "Border Width"
+    std::int32_t backgroundType = 1;          // kKeyBackgroundType: 0 colour, 1 skin, 2 none
+    std::uint32_t backgroundColor = 0xEEEEEE; // kKeyBackgroundColor, held as read
+    bool showTextTime = false;                // kKeyShowTextTime
+    FixedText userTimeFormat = {};            // kKeyUserTimeFormat
+    HostFont textFontSetting{};               // kKeyTextFont at its configured size
+    std::uint32_t textColor = 0x555555;       // kKeyTextColor
+    bool shadow = true;                       // kKeyShadow
+    std::uint32_t shadowColor = 0x888888;     // kKeyShadowColor
+    std::int32_t shadowDeep = 1;              // kKeyShadowDeep
+    std::int32_t textOffsetX = 0;             // kKeyTextOffsetX
+    std::int32_t textOffsetY = 0;             // kKeyTextOffsetY
+    std::uint32_t borderColor = 0x555555;     // kKeyBorderColor, held as read
+    std::int32_t borderWidth = 1;             // kKeyBorderWidth
 
     // Page "Сигналы и Будильники".
-    std::int32_t playChimes = 1;        // "Play Chimes"
-    char chimeIcon[kTextSize] = {};     // "Chime Icon"
-    std::int32_t chimeOffsetX = 0;      // "ChimeOffsetX"
-    std::int32_t chimeOffsetY = 0;      // "ChimeOffsetY"
-    std::int32_t chimePosition = 0;     // "Chime Position"
-    char chimeWaveFile[kTextSize] = {}; // "Chime Wave File"
-    char alarmIcon[kTextSize] = {};     // "Alarm Icon"
-    std::int32_t alarmOffsetX = 0;      // "AlarmOffsetX"
-    std::int32_t alarmOffsetY = 0;      // "AlarmOffsetY"
-    std::int32_t alarmPosition = 0;     // "Alarm Position"
-    char alarmWaveFile[kTextSize] = {}; // "Alarm Wave File"
+    std::int32_t playChimes = 1;    // kKeyPlayChimes
+    FixedText chimeIcon = {};       // kKeyChimeIcon
+    std::int32_t chimeOffsetX = 0;  // kKeyChimeOffsetX
+    std::int32_t chimeOffsetY = 0;  // kKeyChimeOffsetY
+    std::int32_t chimePosition = 0; // kKeyChimePosition
+    FixedText chimeWaveFile = {};   // kKeyChimeWaveFile
+    FixedText alarmIcon = {};       // kKeyAlarmIcon
+    std::int32_t alarmOffsetX = 0;  // kKeyAlarmOffsetX
+    std::int32_t alarmOffsetY = 0;  // kKeyAlarmOffsetY
+    std::int32_t alarmPosition = 0; // kKeyAlarmPosition
+    FixedText alarmWaveFile = {};   // kKeyAlarmWaveFile
 
     // Page "Неделя, Дни и Ночи".
-    std::int32_t weekSkinStartAt = 1;     // "Week Skin Start At"
-    char weekBackground[kTextSize] = {};  // "7 Days Background"
-    char weekSkin[kTextSize] = {};        // "7 Days Skin"
-    char todayBackground[kTextSize] = {}; // "Today Background"
-    char todayGlass[kTextSize] = {};      // "Today Glass"
-    std::int32_t weekOffsetX = 0;         // "WeekOffsetX"
-    std::int32_t weekOffsetY = 0;         // "WeekOffsetY"
-    char dayIcon[kTextSize] = {};         // "Day Icon"
-    char nightIcon[kTextSize] = {};       // "Night Icon"
-    std::int32_t daysStartHour = 6;       // "Days Start Hour"
-    std::int32_t nightsStartHour = 18;    // "Nights Start Hour"
-    std::int32_t dayNightOffsetX = 0;     // "DaysNightsOffsetX"
-    std::int32_t dayNightOffsetY = 0;     // "DaysNightsOffsetY"
-    std::int32_t dayNightPosition = 0;    // "Day and Night Position": 0 front, 1 behind
+    std::int32_t weekSkinStartAt = 1;  // kKeyWeekSkinStartAt
+    FixedText weekBackground = {};     // kKey7DaysBackground
+    FixedText weekSkin = {};           // kKey7DaysSkin
+    FixedText todayBackground = {};    // kKeyTodayBackground
+    FixedText todayGlass = {};         // kKeyTodayGlass
+    std::int32_t weekOffsetX = 0;      // kKeyWeekOffsetX
+    std::int32_t weekOffsetY = 0;      // kKeyWeekOffsetY
+    FixedText dayIcon = {};            // kKeyDayIcon
+    FixedText nightIcon = {};          // kKeyNightIcon
+    std::int32_t daysStartHour = 6;    // kKeyDaysStartHour
+    std::int32_t nightsStartHour = 18; // kKeyNightsStartHour
+    std::int32_t dayNightOffsetX = 0;  // kKeyDaysNightsOffsetX
+    std::int32_t dayNightOffsetY = 0;  // kKeyDaysNightsOffsetY
+    std::int32_t dayNightPosition = 0; // kKeyDayAndNightPosition: 0 front, 1 behind
 
     // Page "Тема" and the picture pages.
-    bool useSmartSearch = true;              // "Use Smart Skins Search*"
-    std::int32_t offsetX = 10;               // "OffsetX"
-    std::int32_t offsetY = 10;               // "OffsetY"
-    std::int32_t kerning = 0;                // "Kerning"
-    char kerningSkin[kTextSize] = {};        // "Kerning Skin"
-    char mainSkin[kTextSize] = {};           // "Main Skin"
-    char glassSkin[kTextSize] = {};          // "Glass Skin"
-    char taskbarSkin[kTextSize] = {};        // "Taskbar Skin" (or the borrowed name)
-    std::int32_t taskOffset = 0;             // "TaskOffset", 0 outside the taskbar
-    char numberSkin[10][kTextSize] = {};     // "Number 0 Skin", "Number 1 Skin*".."Number 9 Skin*"
-    char noNumberSkin[kTextSize] = {};       // "No Number Skin*"
-    char dotsSkin[kTextSize] = {};           // "Dots Skin*"
-    char noDotsSkin[kTextSize] = {};         // "No Dots Skin*"
-    char commaSkin[kTextSize] = {};          // "Comma Skin*"
-    char amSkin[kTextSize] = {};             // "AM Skin*"
-    char pmSkin[kTextSize] = {};             // "PM Skin*"
-    char h24Skin[kTextSize] = {};            // "24H Skin*"
-    std::int32_t h24OffsetX = 0;             // "24HOffsetX"
-    std::int32_t h24OffsetY = 0;             // "24HOffsetY"
-    char leftSideSkin[kTextSize] = {};       // "Left Side Skin*"
-    char rightSideSkin[kTextSize] = {};      // "Right Side Skin*"
-    char secondSkin[10][kTextSize] = {};     // "Second 0 Skin*".."Second 9 Skin*"
-    char decorativeSkin[10][kTextSize] = {}; // "Decorative 0 Skin*".."Decorative 9 Skin*"
-    std::int32_t secOffsetX = 0;             // "SecOffsetX"
-    std::int32_t secOffsetY = 0;             // "SecOffsetY"
-    std::int32_t decOffsetX = 0;             // "DecOffsetX"
-    std::int32_t decOffsetY = 0;             // "DecOffsetY"
+    bool useSmartSearch = true;        // kKeyUseSmartSkinsSearch
+    std::int32_t offsetX = 10;         // kKeyOffsetX
+    std::int32_t offsetY = 10;         // kKeyOffsetY
+    std::int32_t kerning = 0;          // kKeyKerning
+    FixedText kerningSkin = {};        // kKeyKerningSkin
+    FixedText mainSkin = {};           // kKeyMainSkin
+    FixedText glassSkin = {};          // kKeyGlassSkin
+    FixedText taskbarSkin = {};        // kKeyTaskbarSkin (or the borrowed name)
+    std::int32_t taskOffset = 0;       // kKeyTaskOffset, 0 outside the taskbar
+    FixedText numberSkin[10] = {};     // kKeyNumberSkin[0], kKeyNumberSkin[1]..kKeyNumberSkin[9]
+    FixedText noNumberSkin = {};       // kKeyNoNumberSkin
+    FixedText dotsSkin = {};           // kKeyDotsSkin
+    FixedText noDotsSkin = {};         // kKeyNoDotsSkin
+    FixedText commaSkin = {};          // kKeyCommaSkin
+    FixedText amSkin = {};             // kKeyAMSkin
+    FixedText pmSkin = {};             // kKeyPMSkin
+    FixedText h24Skin = {};            // kKey24HSkin
+    std::int32_t h24OffsetX = 0;       // kKey24HOffsetX
+    std::int32_t h24OffsetY = 0;       // kKey24HOffsetY
+    FixedText leftSideSkin = {};       // kKeyLeftSideSkin
+    FixedText rightSideSkin = {};      // kKeyRightSideSkin
+    FixedText secondSkin[10] = {};     // kKeySecondSkin[0]..kKeySecondSkin[9]
+    FixedText decorativeSkin[10] = {}; // kKeyDecorativeSkin[0]..kKeyDecorativeSkin[9]
+    std::int32_t secOffsetX = 0;       // kKeySecOffsetX
+    std::int32_t secOffsetY = 0;       // kKeySecOffsetY
+    std::int32_t decOffsetX = 0;       // kKeyDecOffsetX
+    std::int32_t decOffsetY = 0;       // kKeyDecOffsetY
 
     // State kept between runs.
-    bool stayVisible = false;     // "Stay Visible"
-    bool say24H = true;           // "Say24H", "24 Hours Format" when absent
-    bool savedTalked = true;      // "Talked"
-    bool savedPlayedChime = true; // "PlayedChime"
-    std::int32_t langCache = 0;   // "LangCache"
-    bool alarmPlaying = false;    // "AlarmPlaying"
+    bool stayVisible = false;     // kKeyStayVisible
+    bool say24H = true;           // kKeySay24H, kKey24HoursFormat when absent
+    bool savedTalked = true;      // kKeyTalked
+    bool savedPlayedChime = true; // kKeyPlayedChime
+    std::int32_t langCache = 0;   // kKeyLangCache
+    bool alarmPlaying = false;    // kKeyAlarmPlaying
 
     // Derived.
     std::string timeFormat;             // the effective format of the text time
-    std::int32_t clockTransparency = 1; // "Transparency" + 1; 0 where layering is given up
+    std::int32_t clockTransparency = 1; // kKeyTransparency + 1; 0 where layering is given up
     std::int32_t calendarTransparency = 1;
-    HostFont textFont{};    // "Text Font" at three times its size, for the alpha text
-    HostFont measureFont{}; // "Text Font" at its size, live only while the face is measured
+    HostFont textFont{};    // kKeyTextFont at three times its size, for the alpha text
+    HostFont measureFont{}; // kKeyTextFont at its size, live only while the face is measured
     bool weekBoxShown = false;
     bool monthShown = false;
     bool yearShown = false;

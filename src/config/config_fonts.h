@@ -11,20 +11,20 @@ namespace tw {
 // Size 0 means no font is set: the whole record becomes the host's default.
 void DefaultFontIfUnset(HostFont& font, const HostFont& hostDefault);
 
-// "Text Font" as read: the setting (defaulted), and textFont, at three times
+// kKeyTextFont as read: the setting (defaulted), and textFont, at three times
 // its size with its own handle.
 void PrepareTextFont(ClockConfig& config, const HostFont& hostDefault, FontPort& fonts);
 
-// "Days Font", "Today Font", "Days of the Week Font", "Month Font" and
-// "Year Font", in this order: defaulted, tripled, each with its own handle.
+// kKeyDaysFont, kKeyTodayFont, kKeyDaysOfTheWeekFont, kKeyMonthFont and
+// kKeyYearFont, in this order: defaulted, tripled, each with its own handle.
 void PrepareCalendarFonts(ClockConfig& config, const HostFont& hostDefault, FontPort& fonts);
 
 // measureFont lives only while the text time is measured.
 void MakeMeasureFont(ClockConfig& config, FontPort& fonts);
 void ReleaseMeasureFont(ClockConfig& config, FontPort& fonts);
 
-// The stop's order: "Text Font", "Days Font", "Today Font",
-// "Days of the Week Font", "Month Font", "Year Font".
+// The stop's order: kKeyTextFont, kKeyDaysFont, kKeyTodayFont,
+// kKeyDaysOfTheWeekFont, kKeyMonthFont, kKeyYearFont.
 void ReleaseConfigFonts(ClockConfig& config, FontPort& fonts);
 
 } // namespace tw

@@ -11,7 +11,7 @@ namespace tw {
 // Into a freshly reset record: a missing key keeps the field's initial value.
 void ReadClockKeys(ClockConfig& config, ConfigPort& cfg);
 
-// "Show Build-in Calendar", "Calendar Z-Order" and "Week Start At", through
+// kKeyShowBuildInCalendar, kKeyCalendarZOrder and kKeyWeekStartAt, through
 // the port's range check after the batch is closed.
 void ApplyDeferredChecks(ClockConfig& config, ConfigPort& cfg);
 

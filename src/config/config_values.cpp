@@ -1,6 +1,6 @@
 #include "config/clock_config.h"
 
-#include "frame/swap_red_blue.h"
+#include "base/swap_red_blue.h"
 
 namespace tw {
 

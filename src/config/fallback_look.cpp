@@ -1,5 +1,7 @@
 #include "config/fallback_look.h"
 
+#include "base/clock_modes.h"
+
 namespace tw {
 
 bool NeedsFallbackLook(const ClockConfig& c, const SkinSet& s) {
@@ -10,7 +12,7 @@ bool NeedsFallbackLook(const ClockConfig& c, const SkinSet& s) {
 
 void ApplyFallbackLook(ClockConfig& c) {
     c.fallbackLook = true;
-    c.clockZOrder = 2;
+    c.clockZOrder = kPlaceOnTop;
     c.timeFormat = "h:nn:ss am/pm";
     c.backgroundType = 0;
     c.showTextTime = true;

@@ -1,6 +1,6 @@
 #include "config/file_port_win.h"
 
-#include "frame/frame_utilities_win.h"
+#include "base/plugin_path_win.h"
 #include "st_api.h"
 
 namespace tw {

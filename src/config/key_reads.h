@@ -16,7 +16,7 @@ inline void ReadKey(ConfigPort& cfg, const char* key, bool& field) {
     field = cfg.ReadBool(key, field);
 }
 
-inline void ReadKey(ConfigPort& cfg, const char* key, char (&field)[kTextSize]) {
+inline void ReadKey(ConfigPort& cfg, const char* key, FixedText& field) {
     cfg.ReadString(key, field, kTextSize);
 }
 

@@ -1,6 +1,6 @@
 #include "config/picture_port_win.h"
 
-#include "frame/frame_utilities_win.h"
+#include "base/fault_guard_win.h"
 #include "st_api.h"
 
 namespace tw {

@@ -35,9 +35,9 @@ constexpr std::uint32_t kRowFlag = 256; // added to the code of six rows; its me
 // Every list row points into this one array; lists share its entries.
 extern const char* const kOptionTexts[kOptionTextCount];
 // Where the lists the clock's menu shows too begin in it.
-constexpr int kSayTimeOptionsAt = 19; // "Say Time" 0 to 6
-constexpr int kChimesOptionsAt = 41;  // "Play Chimes" 0 to 2
-// The voice languages by index, as the loader's "Voice Language" counts them.
+constexpr int kSayTimeOptionsAt = 19; // kKeySayTime 0 to 6
+constexpr int kChimesOptionsAt = 41;  // kKeyPlayChimes 0 to 2
+// The voice languages by index, as the loader's kKeyVoiceLanguage counts them.
 extern const char* const kVoiceLanguageLower[kVoiceLanguageCount];
 extern const char* const kVoiceLanguageUpper[kVoiceLanguageCount];
 

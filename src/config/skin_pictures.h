@@ -1,6 +1,7 @@
 // Loading single pictures of the skin set, and visiting them all.
 #pragma once
 
+#include "base/fixed_text.h"
 #include "config/picture_port.h"
 #include "config/skin_set.h"
 
@@ -8,7 +9,7 @@ namespace tw {
 
 // Size of the host-allocated name block of a three-part skin: room for the
 // longest name a setting holds and its terminator.
-constexpr int kSkinNameBlockSize = 262;
+constexpr int kSkinNameBlockSize = kFixedTextSize;
 
 // A plain picture: the record zeroed, the name and mode 2 set, loaded. The
 // name is needed only during the call, so the record doesn't keep it.

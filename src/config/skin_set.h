@@ -11,40 +11,40 @@ namespace tw {
 
 struct SkinSet {
     // The three ten-picture arrays.
-    HostPicture digit[10]{};      // "Number 0 Skin", "Number 1 Skin*".."Number 9 Skin*"
-    HostPicture second[10]{};     // "Second 0 Skin*".."Second 9 Skin*"
-    HostPicture decorative[10]{}; // "Decorative 0 Skin*".."Decorative 9 Skin*"
+    HostPicture digit[10]{};      // kKeyNumberSkin[0], kKeyNumberSkin[1]..kKeyNumberSkin[9]
+    HostPicture second[10]{};     // kKeySecondSkin[0]..kKeySecondSkin[9]
+    HostPicture decorative[10]{}; // kKeyDecorativeSkin[0]..kKeyDecorativeSkin[9]
 
-    HostPicture noNumber{};  // "No Number Skin*"
-    HostPicture dots{};      // "Dots Skin*"
-    HostPicture noDots{};    // "No Dots Skin*"
-    HostPicture comma{};     // "Comma Skin*"
-    HostPicture am{};        // "AM Skin*"
-    HostPicture pm{};        // "PM Skin*"
-    HostPicture h24{};       // "24H Skin*"
-    HostPicture leftSide{};  // "Left Side Skin*"
-    HostPicture rightSide{}; // "Right Side Skin*"
+    HostPicture noNumber{};  // kKeyNoNumberSkin
+    HostPicture dots{};      // kKeyDotsSkin
+    HostPicture noDots{};    // kKeyNoDotsSkin
+    HostPicture comma{};     // kKeyCommaSkin
+    HostPicture am{};        // kKeyAMSkin
+    HostPicture pm{};        // kKeyPMSkin
+    HostPicture h24{};       // kKey24HSkin
+    HostPicture leftSide{};  // kKeyLeftSideSkin
+    HostPicture rightSide{}; // kKeyRightSideSkin
 
-    HostPicture main{};        // "Main Skin"
+    HostPicture main{};        // kKeyMainSkin
     HostPicture mainCopy{};    // a second, independent load of the same file
-    HostPicture glass{};       // "Glass Skin"
-    HostPicture kerning{};     // "Kerning Skin", a three-part skin
+    HostPicture glass{};       // kKeyGlassSkin
+    HostPicture kerning{};     // kKeyKerningSkin, a three-part skin
     HostPicture kerningCopy{}; // its stretch work copy
-    HostPicture taskbar{};     // "Taskbar Skin" or the borrowed name
+    HostPicture taskbar{};     // kKeyTaskbarSkin or the borrowed name
     HostPicture taskbarCopy{};
-    HostPicture chimeIcon{};            // "Chime Icon"
-    HostPicture alarmIcon{};            // "Alarm Icon"
-    HostPicture weekBackground{};       // "7 Days Background"
-    HostPicture weekSkin{};             // "7 Days Skin"
-    HostPicture todayBackground{};      // "Today Background"
-    HostPicture todayGlass{};           // "Today Glass"
-    HostPicture dayIcon{};              // "Day Icon"
-    HostPicture nightIcon{};            // "Night Icon"
-    HostPicture calendarBackground{};   // "Calendar Background"
+    HostPicture chimeIcon{};            // kKeyChimeIcon
+    HostPicture alarmIcon{};            // kKeyAlarmIcon
+    HostPicture weekBackground{};       // kKey7DaysBackground
+    HostPicture weekSkin{};             // kKey7DaysSkin
+    HostPicture todayBackground{};      // kKeyTodayBackground
+    HostPicture todayGlass{};           // kKeyTodayGlass
+    HostPicture dayIcon{};              // kKeyDayIcon
+    HostPicture nightIcon{};            // kKeyNightIcon
+    HostPicture calendarBackground{};   // kKeyCalendarBackground
     HostPicture calendarCopy{};         // a second, independent load of the same file
-    HostPicture calendarGlass{};        // "Calendar Glass"
-    HostPicture currentDayBackground{}; // "Current Day Background"
-    HostPicture currentDayGlass{};      // "Current Day Glass"
+    HostPicture calendarGlass{};        // kKeyCalendarGlass
+    HostPicture currentDayBackground{}; // kKeyCurrentDayBackground
+    HostPicture currentDayGlass{};      // kKeyCurrentDayGlass
 
     // Size maxima over the loaded pictures (0 when none is loaded).
     std::int32_t digitWidth = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/key_names.h"
 #include "config/skin_pictures.h"
 #include "config/smart_skin_search.h"
 
@@ -15,10 +16,6 @@ void LoadFeeding(PicturePort& pictures, HostPicture& picture, const char* name,
     LoadPicture(pictures, picture, name);
     widthMax = std::max(widthMax, picture.width);
     heightMax = std::max(heightMax, picture.height);
-}
-
-std::string NumberedKey(const char* before, int n, const char* after) {
-    return before + std::to_string(n) + after;
 }
 
 } // namespace
@@ -68,38 +65,36 @@ void LoadFacePictures(SkinSet& s, ClockConfig& c, SkinLoadPorts& ports) {
         std::string digit = std::to_string(n);
         // The template names itself: a missing template file leaves the
         // user's setting as it is.
-        std::string numberKey = NumberedKey("Number ", n, " Skin*");
-        slot(s.digit[n], digit, "", c.numberSkin[n], n == 0 ? nullptr : numberKey.c_str(),
+        slot(s.digit[n], digit, "", c.numberSkin[n], n == 0 ? nullptr : kKeyNumberSkin[n],
              s.digitWidth, s.digitHeight);
-        slot(s.second[n], digit + "s", digit.c_str(), c.secondSkin[n],
-             NumberedKey("Second ", n, " Skin*").c_str(), s.secondWidth, s.secondHeight);
+        slot(s.second[n], digit + "s", digit.c_str(), c.secondSkin[n], kKeySecondSkin[n],
+             s.secondWidth, s.secondHeight);
     }
     if (s.secondWidth == 0)
         s.secondWidth = s.digitWidth;
 
-    if (!slot(s.noNumber, "_", "", c.noNumberSkin, "No Number Skin*", s.digitWidth, s.digitHeight))
+    if (!slot(s.noNumber, "_", "", c.noNumberSkin, kKeyNoNumberSkin, s.digitWidth, s.digitHeight))
         c.suppressZeros = false;
 
-    slot(s.dots, "D", "", c.dotsSkin, "Dots Skin*", s.separatorWidth, s.digitHeight);
-    slot(s.am, "A", "", c.amSkin, "AM Skin*", s.markerWidth, s.digitHeight);
-    slot(s.pm, "P", "", c.pmSkin, "PM Skin*", s.markerWidth, s.digitHeight);
-    slot(s.h24, "H", "", c.h24Skin, "24H Skin*", s.markerWidth, s.digitHeight);
-    slot(s.leftSide, "L", "", c.leftSideSkin, "Left Side Skin*", unused, s.digitHeight);
-    slot(s.rightSide, "R", "", c.rightSideSkin, "Right Side Skin*", unused, s.digitHeight);
+    slot(s.dots, "D", "", c.dotsSkin, kKeyDotsSkin, s.separatorWidth, s.digitHeight);
+    slot(s.am, "A", "", c.amSkin, kKeyAMSkin, s.markerWidth, s.digitHeight);
+    slot(s.pm, "P", "", c.pmSkin, kKeyPMSkin, s.markerWidth, s.digitHeight);
+    slot(s.h24, "H", "", c.h24Skin, kKey24HSkin, s.markerWidth, s.digitHeight);
+    slot(s.leftSide, "L", "", c.leftSideSkin, kKeyLeftSideSkin, unused, s.digitHeight);
+    slot(s.rightSide, "R", "", c.rightSideSkin, kKeyRightSideSkin, unused, s.digitHeight);
 
     s.decorativeLast = 0;
     for (int n = 0; n < 10; ++n) {
         if (slot(s.decorative[n], std::to_string(n) + "d", "", c.decorativeSkin[n],
-                 NumberedKey("Decorative ", n, " Skin*").c_str(), s.decorativeWidth,
-                 s.decorativeHeight))
+                 kKeyDecorativeSkin[n], s.decorativeWidth, s.decorativeHeight))
             s.decorativeLast = n;
     }
 
-    if (!slot(s.noDots, "N", "D", c.noDotsSkin, "No Dots Skin*", s.separatorWidth, s.digitHeight) &&
+    if (!slot(s.noDots, "N", "D", c.noDotsSkin, kKeyNoDotsSkin, s.separatorWidth, s.digitHeight) &&
         !c.showTextTime)
         c.blinking = false;
 
-    slot(s.comma, "C", "", c.commaSkin, "Comma Skin*", s.separatorWidth, s.digitHeight);
+    slot(s.comma, "C", "", c.commaSkin, kKeyCommaSkin, s.separatorWidth, s.digitHeight);
 
     LoadSkinPicture(pictures, s.kerning, s.kerningCopy, c.kerningSkin);
 }

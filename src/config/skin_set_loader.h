@@ -24,8 +24,8 @@ struct SkinLoadPorts {
 
 // The icons, the week and day/night pictures, the template split, the main
 // and glass pictures (clockHeight starts as the taller of the two), the
-// smart slots and the kerning skin. Corrects "Suppres Zeros", "Blinking"
-// and "Use Smart Skins Search*" in memory.
+// smart slots and the kerning skin. Corrects kKeySuppresZeros, kKeyBlinking
+// and kKeyUseSmartSkinsSearch in memory.
 void LoadFacePictures(SkinSet& skins, ClockConfig& config, SkinLoadPorts& ports);
 
 } // namespace tw

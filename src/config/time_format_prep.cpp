@@ -1,7 +1,7 @@
 #include "config/time_format_prep.h"
 
 #include "config/clock_config.h"
-#include "config/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace tw {
 

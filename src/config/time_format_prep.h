@@ -8,11 +8,11 @@ namespace tw {
 
 struct ClockConfig;
 
-// "User Time Format" without its outer blanks; when that is empty, the
+// kKeyUserTimeFormat without its outer blanks; when that is empty, the
 // format built from the (already corrected) clock switches.
 std::string EffectiveTimeFormat(const ClockConfig& config);
 
-// Built from "Blinking", "Suppres Zeros", "Show Seconds" and "AM/PM Position":
+// Built from kKeyBlinking, kKeySuppresZeros, kKeyShowSeconds and kKeyAMPMPosition:
 // with every default "hh*nn:ss am/pm".
 std::string DefaultTimeFormat(bool blinking, bool suppressZeros, bool showSeconds,
                               std::int32_t amPmPosition);

@@ -64,7 +64,7 @@ void DrawShadowedText(Canvas& canvas, TextRasterizer& text, int x, int y, const 
                       const HostFont& tripledFont, bool shadow, std::uint32_t textColour,
                       std::uint32_t shadowColour, int depth) {
     if (shadow) {
-        // "Shadow Deep" is a stored value like any other: the sums saturate.
+        // kKeyShadowDeep is a stored value like any other: the sums saturate.
         DrawAlphaText(canvas, text, SaturatingAdd(x, depth), SaturatingAdd(y, depth), line,
                       tripledFont, true, shadowColour, shadowColour, 0);
     }

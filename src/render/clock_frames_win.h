@@ -10,11 +10,11 @@
 #include "config/clock_config.h"
 #include "config/skin_set.h"
 #include "TorvaneSDK.h"
-#include "render/face_geometry_record.h"
+#include "config/face_geometry_record.h"
 #include "render/frame_plan.h"
 #include "render/gdi_ledger.h"
 #include "render/glyph_string.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "render/render_win.h"
 #include "render/stretch_cache.h"
 #include "render/taskbar_skin_plan.h"
@@ -56,7 +56,7 @@ bool UpdateLayered(GdiLedger& ledger, UpdateLayeredWindowFunction update, HWND w
                    int width, int height, HostPicture& canvas, const HostPicture& spare,
                    int transparency, const std::function<void(HDC)>& draw);
 
-// The clock's layered frame at ("XPos", "YPos").
+// The clock's layered frame at (kKeyXPos, kKeyYPos).
 bool UpdateLayeredClock(ClockFrame& frame, HWND window);
 
 // The part of the desktop backdrop that lies behind `window`, into dc.

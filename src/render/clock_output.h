@@ -5,7 +5,7 @@
 
 namespace tw {
 
-// The "Main Skin" picture carries its own alpha (kind 8).
+// The kKeyMainSkin picture carries its own alpha (kind 8).
 bool FaceHasOwnAlpha(const SkinSet& skins);
 
 } // namespace tw

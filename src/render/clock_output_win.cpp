@@ -1,14 +1,15 @@
 #include "render/clock_output_win.h"
 
+#include "base/clock_modes.h"
 #include "render/clock_output.h"
 #include "render/face_cache_win.h"
 
 namespace tw {
 
-void ShapeClock(ClockWindowState& clock, HWND window, ClockFrame& frame, OutputPath path) {
+void ShapeClock(bool& layered, HostRect& rect, HWND window, ClockFrame& frame, OutputPath path) {
     switch (path) {
         case OutputPath::Layered:
-            clock.layered = true;
+            layered = true;
             UpdateLayeredClock(frame, window);
             return;
         case OutputPath::Region: {
@@ -17,8 +18,8 @@ void ShapeClock(ClockWindowState& clock, HWND window, ClockFrame& frame, OutputP
             SetPictureRegion(frame.ledger, window, frame.skins.main, alpha);
             RECT client = {};
             GetClientRect(window, &client);
-            clock.rect = {client.left, client.top, client.right, client.bottom};
-            clock.layered = false;
+            rect = {client.left, client.top, client.right, client.bottom};
+            layered = false;
             return;
         }
         case OutputPath::Taskbar:
@@ -26,13 +27,13 @@ void ShapeClock(ClockWindowState& clock, HWND window, ClockFrame& frame, OutputP
     }
 }
 
-void RedrawClock(const ClockWindowState& clock, HWND window, ClockFrame& frame) {
-    if (clock.fullscreenActive || clock.dragging || window == nullptr)
+void RedrawClock(bool layered, bool held, HWND window, ClockFrame& frame) {
+    if (held || window == nullptr)
         return;
-    if (!clock.layered) {
+    if (!layered) {
         // The face is composed now and only what changed is painted again.
         RECT changed;
-        const bool composed = frame.config.clockZOrder == 3
+        const bool composed = frame.config.clockZOrder == kPlaceInTaskbar
                                   ? ComposeCachedTaskbar(frame, window, changed)
                                   : ComposeCachedFrame(frame, window, false, changed);
         if (composed) {
@@ -46,11 +47,11 @@ void RedrawClock(const ClockWindowState& clock, HWND window, ClockFrame& frame) 
     UpdateLayeredClock(frame, window);
 }
 
-void PaintClock(const ClockWindowState& clock, HWND window, HDC dc, ClockFrame& frame) {
-    if (frame.config.clockZOrder == 3)
+void PaintClock(bool layered, HWND window, HDC dc, ClockFrame& frame) {
+    if (frame.config.clockZOrder == kPlaceInTaskbar)
         PaintClockTaskbarFrame(frame, window, dc);
     else
-        PaintClockFrame(frame, window, dc, clock.layered);
+        PaintClockFrame(frame, window, dc, layered);
 }
 
 } // namespace tw

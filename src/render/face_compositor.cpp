@@ -1,5 +1,6 @@
 #include "render/face_compositor.h"
 
+#include "base/clock_modes.h"
 #include "config/int_math.h"
 #include "render/alpha_text.h"
 
@@ -59,7 +60,7 @@ private:
             canvas_.DrawPicture(p, Px(x), Px(y));
     }
 
-    // "Kerning Skin" stretched into the gap after a glyph w wide and h high.
+    // kKeyKerningSkin stretched into the gap after a glyph w wide and h high.
     void KerningPiece(Wide w, Wide h) {
         if (c_.kerning > 0 && h > 0 && IsLoaded(s_.kerning))
             canvas_.DrawStretched(s_.kerning, Px(x_ + w), Px(y_), c_.kerning, Px(h));
@@ -145,7 +146,7 @@ void DrawIf(Canvas& canvas, const HostPicture& p, Wide x, Wide y) {
 
 void Background(Canvas& canvas, const FaceScene& scene) {
     const ClockConfig& c = scene.config;
-    const bool taskbar = c.clockZOrder == 3;
+    const bool taskbar = c.clockZOrder == kPlaceInTaskbar;
     if (c.backgroundType == 1) {
         if (!taskbar && !scene.mainIsCanvas)
             DrawIf(canvas, scene.skins.main, 0, 0);
@@ -227,7 +228,7 @@ void ComposeFace(Canvas& canvas, TextRasterizer& text, const FaceScene& scene, F
     const ClockConfig& c = scene.config;
     const SkinSet& s = scene.skins;
     const FaceGeometry& g = scene.geometry;
-    const bool taskbar = c.clockZOrder == 3;
+    const bool taskbar = c.clockZOrder == kPlaceInTaskbar;
 
     // 1-2.
     GlyphRow row(canvas, scene);

@@ -6,7 +6,7 @@
 #include "config/clock_config.h"
 #include "config/skin_set.h"
 #include "render/canvas_port.h"
-#include "render/face_geometry_record.h"
+#include "config/face_geometry_record.h"
 #include "render/glyph_string.h"
 
 namespace tw {
@@ -16,7 +16,7 @@ struct FaceScene {
     const SkinSet& skins;
     const FaceGeometry& geometry;
     HostRect client;           // the window's client rectangle
-    bool mainIsCanvas = false; // layered: the canvas is "Main Skin" itself and already shows it
+    bool mainIsCanvas = false; // layered: the canvas is kKeyMainSkin itself and already shows it
     bool alarmArmed = false;   // some alarm is switched on and has a time
 };
 

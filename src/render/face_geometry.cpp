@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/clock_modes.h"
 #include "config/int_math.h"
 #include "render/time_format.h"
 
@@ -124,12 +125,12 @@ FaceGeometry ComputeFaceGeometry(ClockConfig& c, const SkinSet& s, TextSize text
 
 void ApplyTaskbarGeometry(ClockConfig& c, FaceGeometry& g) {
     g.taskbarCentring = 0;
-    if (c.clockZOrder == 3 && c.taskbarThickness > c.clockHeight)
+    if (c.clockZOrder == kPlaceInTaskbar && c.taskbarThickness > c.clockHeight)
         g.taskbarCentring = SaturateToInt32((Wide{c.taskbarThickness} - c.clockHeight) / 2);
     for (std::int32_t* offset : {&c.offsetY, &c.textOffsetY, &c.alarmOffsetY, &c.chimeOffsetY,
                                  &c.dayNightOffsetY, &c.weekOffsetY, &c.decOffsetY})
         *offset = SaturatingAdd(*offset, g.taskbarCentring);
-    // "TaskOffset" is read only for the taskbar; elsewhere it is 0.
+    // kKeyTaskOffset is read only for the taskbar; elsewhere it is 0.
     c.clockWidth = SaturatingAdd(c.clockWidth, SaturatingMul(c.taskOffset, 2));
     g.textAnchorX = SaturatingAdd(g.textAnchorX, c.taskOffset);
 }

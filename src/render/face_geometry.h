@@ -5,8 +5,8 @@
 #include "config/clock_config.h"
 #include "config/skin_set.h"
 #include "render/canvas_port.h"
-#include "render/face_geometry_record.h"
-#include "render/local_time.h"
+#include "config/face_geometry_record.h"
+#include "base/local_time.h"
 #include "render/locale_port.h"
 
 namespace tw {
@@ -14,11 +14,11 @@ namespace tw {
 // Steps 1 to 9: the face size (into config.clockWidth and clockHeight,
 // which start as the loader left them), the strip rules and the text
 // anchor. `textExtent` is the text line measured at the configured font
-// size; it counts only when "Show Text Time" is on.
+// size; it counts only when kKeyShowTextTime is on.
 FaceGeometry ComputeFaceGeometry(ClockConfig& config, const SkinSet& skins, TextSize textExtent);
 
 // Step 10, after the taskbar-fit check: in the taskbar the face is centred
-// across the bar, and every element moves "TaskOffset" to the right with
+// across the bar, and every element moves kKeyTaskOffset to the right with
 // margins on both sides. The margins stay when the check has just moved
 // the clock out of the taskbar.
 void ApplyTaskbarGeometry(ClockConfig& config, FaceGeometry& geometry);

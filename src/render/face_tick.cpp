@@ -19,12 +19,4 @@ int WeekDayIndex(int dayOfWeek, int weekSkinStartAt) {
     return weekSkinStartAt == 1 ? sundayFirst : (sundayFirst + 6) % 7;
 }
 
-bool AnyAlarmArmed(const AlarmList& alarms) {
-    for (const Alarm& a : alarms) {
-        if (a.enabled && !a.unusable)
-            return true;
-    }
-    return false;
-}
-
 } // namespace tw

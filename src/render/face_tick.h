@@ -2,9 +2,8 @@
 // time for the next frame, with the local time passed in.
 #pragma once
 
-#include "alarms/alarm.h"
 #include "config/clock_config.h"
-#include "render/face_geometry_record.h"
+#include "config/face_geometry_record.h"
 #include "render/glyph_string.h"
 
 namespace tw {
@@ -22,8 +21,5 @@ void EnsureGlyphString(FaceState& state, const ClockConfig& config, const FaceGe
 // Today's cell of the week-day strip: Monday first when "Week Skin Start
 // At" is 0, Sunday first when it is 1. `dayOfWeek` counts from Sunday = 0.
 int WeekDayIndex(int dayOfWeek, int weekSkinStartAt);
-
-// The alarm icon is shown while some alarm is switched on and has a time.
-bool AnyAlarmArmed(const AlarmList& alarms);
 
 } // namespace tw

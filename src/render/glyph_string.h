@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/clock_config.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "render/locale_port.h"
 
 namespace tw {
@@ -23,8 +23,8 @@ struct FaceState {
 };
 
 // Advances the blink phases once and returns the glyph string of `time`, from
-// "24 Hours Format", "Suppres Zeros", "Blinking", "Show Seconds", "AM/PM
-// Position", "Days Start Hour" and "Nights Start Hour". Glyph codes: "0".."9"
+// kKey24HoursFormat, kKeySuppresZeros, kKeyBlinking, kKeyShowSeconds, "AM/PM
+// Position", kKeyDaysStartHour and kKeyNightsStartHour. Glyph codes: "0".."9"
 // digits, "_" a blank leading digit, ":" and " " the separator's two phases,
 // "." the comma before the seconds, "a"/"p" the 12-hour markers and "h" the
 // 24-hour marker.

@@ -1,16 +1,18 @@
 #include "render/output_path.h"
 
+#include "base/clock_modes.h"
+
 namespace tw {
 
 OutputPath ChooseClockOutput(const ClockConfig& c, const SkinSet& s, bool skinHasAlpha,
                              bool layeredSupported) {
-    if (c.clockZOrder == 3)
+    if (c.clockZOrder == kPlaceInTaskbar)
         return OutputPath::Taskbar;
-    const bool theme =
-        IsLoaded(s.main) && c.backgroundType == 1 && c.clockZOrder >= 0 && c.clockZOrder <= 2;
+    const bool theme = IsLoaded(s.main) && c.backgroundType == 1 &&
+                       c.clockZOrder >= kPlaceOnDesktop && c.clockZOrder <= kPlaceOnTop;
     if (!theme)
         return OutputPath::Plain;
-    if (skinHasAlpha && layeredSupported && c.clockZOrder != 0)
+    if (skinHasAlpha && layeredSupported && c.clockZOrder != kPlaceOnDesktop)
         return OutputPath::Layered;
     return OutputPath::Region;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "render/locale_port.h"
 
 namespace tw {

@@ -14,7 +14,7 @@ namespace tw {
 // How the scheduler asked for the hour to be said.
 struct PhraseSettings {
     char amPmMarker = 0; // 'a', 'p', or 0 in 24-hour speech
-    bool say24H = false; // "Say24H"
+    bool say24H = false; // kKeySay24H
 };
 
 // What one phrase is said with: the voice, the abort switch, and the names

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "config/clock_config.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "sound/phrase_builder.h"
 #include "sound/talk_flags.h"
 
@@ -16,7 +16,7 @@ struct SchedulerState {
     int chimeStrikes = 1;
     int speakHour = 0; // 0..23 in 24-hour speech, else 1..12
     int speakMinute = 0;
-    PhraseSettings phrase;    // the am/pm marker and "Say24H"
+    PhraseSettings phrase;    // the am/pm marker and kKeySay24H
     bool justStarted = false; // until the first tick the double click does nothing
     // A tick has cleared the guard since the start: its value is newer than the saved one.
     bool chimeGuardCleared = false;
@@ -25,8 +25,8 @@ struct SchedulerState {
 
 // The settings the tick reads.
 struct SchedulerSettings {
-    int playChimes = 1; // "Play Chimes": 0 never, 1 one strike, 2 the hour's count
-    int sayTime = 1;    // "Say Time": 0 on request only, 1..6 the slots below
+    int playChimes = 1; // kKeyPlayChimes: 0 never, 1 one strike, 2 the hour's count
+    int sayTime = 1;    // kKeySayTime: 0 on request only, 1..6 the slots below
     bool say24H = false;
 };
 
@@ -60,7 +60,7 @@ struct TickActions {
 // and the marker (steps shared by the tick and the authors' tool).
 void SetSpeechClock(SchedulerState& state, const SchedulerSettings& settings, const LocalTime& now);
 
-// A minute of scheduled speech for this "Say Time".
+// A minute of scheduled speech for this kKeySayTime.
 bool SpeechSlotDue(int minute, int sayTime);
 
 // One scheduled slot: true when a talk task that speaks should be started.

@@ -1,6 +1,6 @@
 #include "sound/sound_file_path.h"
 
-#include "frame/plugin_path.h"
+#include "base/plugin_path.h"
 
 namespace tw {
 

@@ -4,8 +4,8 @@
 
 #include <mmsystem.h>
 
-#include "frame/plugin_global_win.h"
-#include "frame/plugin_path.h"
+#include "base/plugin_instance_win.h"
+#include "base/plugin_path.h"
 #include "sound/sound_file_path.h"
 #include "st_api.h"
 

@@ -7,7 +7,7 @@
 #include "sound/voice_info_win.h"
 #include "sound/voice_load_win.h"
 #include "sound/voice_pack_win.h"
-#include "window/timer_variables.h"
+#include "base/timer_variables.h"
 
 namespace tw {
 

@@ -49,7 +49,7 @@ void Strike(TalkFlags& flags, int strikes, TalkPort& port) {
 namespace {
 
 // The body; with `markSlot` the slot is marked before talkBusy clears, so the
-// stop, which saves "Talked" once talkBusy is clear, sees the mark.
+// stop, which saves kKeyTalked once talkBusy is clear, sees the mark.
 std::string RunTalk(TalkFlags& flags, const TalkJob& job, TalkPort& port, VoicePort& voice,
                     std::string_view resourceCache, bool markSlot) {
     std::string used;

@@ -30,7 +30,7 @@ struct TalkJob {
 class TalkPort {
 public:
     virtual ~TalkPort() = default;
-    // One strike: the "Chime Wave File", else the embedded "CHIMES"; returns
+    // One strike: the kKeyChimeWaveFile, else the embedded "CHIMES"; returns
     // when the sound has ended.
     virtual void PlayChimeStrike() = 0;
     // Shift and Ctrl are both held at this moment.

@@ -2,11 +2,11 @@
 
 #include <mmsystem.h>
 
-#include "frame/worker_threads_win.h"
+#include "base/worker_threads_win.h"
 #include "sound/resource_cache.h"
 #include "sound/scheduler.h"
 #include "sound/sound_playback_win.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 namespace tw {
 

@@ -20,7 +20,7 @@ struct TalkJobWin {
     const VoicePack* pack = nullptr; // its list; a load waits for the task
     HMODULE module = nullptr;        // the open pack
     HWND clock = nullptr;            // told MSG_SPEAK_DONE at the end
-    std::string chimeFile;           // "Chime Wave File"
+    std::string chimeFile;           // kKeyChimeWaveFile
 };
 
 // The keyboard's part of a request: Ctrl and Shift as they are now.

@@ -35,7 +35,7 @@ struct DialogOrigin {
 };
 DialogOrigin CentreOnScreen(int screenWidth, int screenHeight, int width, int height);
 
-// Closing the dialog remembers its language: the new "LangCache" to write,
+// Closing the dialog remembers its language: the new kKeyLangCache to write,
 // or nothing when it already holds it.
 std::optional<int> LangCacheOnClose(int voiceLanguage, int langCache);
 

@@ -2,18 +2,18 @@
 
 #include "config/clock_config.h"
 #include "config/config_port_win.h"
+#include "config/key_names.h"
 #include "config/setting_writers.h"
-#include "frame/worker_threads_win.h"
+#include "base/worker_threads_win.h"
 #include "resources/dialog_ids.h"
 #include "sound/voice_info.h"
 #include "sound/voice_pack_win.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 namespace tw {
 
 namespace {
 
-constexpr int kPackTextSize = 262;
 constexpr UINT kTopmostFlags = SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
 VoiceInfoJobWin& JobOf(HWND dialog) {
@@ -22,8 +22,8 @@ VoiceInfoJobWin& JobOf(HWND dialog) {
 
 // String `id` of the pack; empty when it has none.
 std::string PackText(HMODULE module, UINT id) {
-    char text[kPackTextSize] = {};
-    if (module == nullptr || LoadStringA(module, id, text, kPackTextSize) <= 0)
+    FixedText text = {};
+    if (module == nullptr || LoadStringA(module, id, text, kFixedTextSize) <= 0)
         return {};
     return text;
 }
@@ -70,7 +70,7 @@ void EndVoiceInfo(HWND dialog, INT_PTR result) {
     if (const std::optional<int> langCache = LangCacheOnClose(job.voiceLanguage, job.langCache)) {
         job.langCache = *langCache;
         HostConfigPort config(job.configSource);
-        WriteIntSetting(config, kPluginName, "LangCache", *langCache);
+        WriteIntSetting(config, kPluginName, kKeyLangCache, *langCache);
         job.langCacheWritten = *langCache;
     }
     EndDialog(dialog, result);

@@ -1,5 +1,5 @@
 // The voice pack information dialog: "ADIALOG" on a thread of its own, with
-// the pack's texts and icon, and "LangCache" written when it is closed.
+// the pack's texts and icon, and kKeyLangCache written when it is closed.
 #pragma once
 
 #include <windows.h>
@@ -17,7 +17,7 @@ namespace tw {
 struct VoiceInfoJobWin {
     std::string packPath;  // opened again by the dialog: a load may release the pack in use
     int voiceLanguage = 0; // the language shown
-    int langCache = 0;     // "LangCache" as the dialog opened
+    int langCache = 0;     // kKeyLangCache as the dialog opened
     std::string entry;     // the language list's entry, for the caption
     HostValue configSource = 0;
     HINSTANCE instance = nullptr; // holds "ADIALOG"

@@ -1,9 +1,9 @@
 #include "sound/voice_load_win.h"
 
 #include "config/file_port_win.h"
-#include "frame/plugin_message_win.h"
-#include "frame/worker_threads_win.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_message_win.h"
+#include "base/worker_threads_win.h"
+#include "base/plugin_messages.h"
 
 namespace tw {
 

@@ -19,7 +19,7 @@ namespace tw {
 // thread starts; while it runs, the window thread only moves `language`
 // (a later choice) and the thread only writes the result.
 struct VoiceLoadJobWin {
-    std::atomic<int> language{0};     // "Voice Language" as chosen last; read once the talk is over
+    std::atomic<int> language{0}; // kKeyVoiceLanguage as chosen last; read once the talk is over
     std::vector<std::string> entries; // the language list's entries as they read at the start
     HostInfo host{};                  // the plugins folder, the file check, the message's host
     const std::atomic<bool>* talkBusy =

@@ -1,4 +1,4 @@
-// Choosing and loading the voice pack of "Voice Language", and the list of
+// Choosing and loading the voice pack of kKeyVoiceLanguage, and the list of
 // the phrase names it holds.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 #include "config/clock_config.h"
 #include "config/file_port.h"
-#include "config/message_port.h"
+#include "base/message_port.h"
 #include "sound/talk_flags.h"
 
 namespace tw {
@@ -52,8 +52,8 @@ std::string VoicePackErrorMessage(const std::string& entry);
 
 void FreeVoicePack(VoiceModulePort& module, TalkFlags& flags);
 
-// The pack of "Voice Language"; without its file the Russian one, and
-// "Voice Language" reads 36 in memory. No sound output: nothing changes but
+// The pack of kKeyVoiceLanguage; without its file the Russian one, and
+// kKeyVoiceLanguage reads 36 in memory. No sound output: nothing changes but
 // `voiceLoaded`.
 void LoadVoicePack(VoicePack& pack, TalkFlags& flags, ClockConfig& config, VoiceModulePort& module,
                    FilePort& files, MessagePort& messages, const LanguageEntry& entry);
@@ -75,7 +75,7 @@ PackLoad RunPackLoad(int voiceLanguage, VoiceModulePort& fresh, FilePort& files,
 
 // Puts a finished load in place. True when the pack in use is to be
 // released for the one `fresh` holds; false (no sound output) when it stays
-// and `fresh` holds nothing. "Voice Language" becomes 36 after a fallback
+// and `fresh` holds nothing. kKeyVoiceLanguage becomes 36 after a fallback
 // and keeps a choice made meanwhile otherwise.
 bool ApplyPackLoad(PackLoad& load, VoicePack& pack, TalkFlags& flags, int& voiceLanguage);
 

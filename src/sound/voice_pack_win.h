@@ -8,7 +8,7 @@
 
 #include "config/clock_config.h"
 #include "config/file_port.h"
-#include "config/message_port.h"
+#include "base/message_port.h"
 #include "sound/talk_flags.h"
 #include "sound/voice_pack.h"
 
@@ -34,7 +34,7 @@ private:
     VoicePackWin& pack_;
 };
 
-// The pack of "Voice Language", with the fallback and the message of the
+// The pack of kKeyVoiceLanguage, with the fallback and the message of the
 // portable loader; no talk task may run.
 void LoadVoicePack(VoicePack& pack, VoicePackWin& packWin, TalkFlags& talk, ClockConfig& config,
                    FilePort& files, MessagePort& messages);

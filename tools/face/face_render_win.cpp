@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "alarms/alarm.h"
-#include "config/config_loader.h"
+#include "hub/config_loader.h"
 #include "config/config_names.h"
 #include "config/config_port_win.h"
 #include "config/font_port_win.h"
@@ -17,7 +17,7 @@
 #include "face/tool_clock_load_win.h"
 #include "st_api.h"
 #include "host_types.h"
-#include "frame/layering.h"
+#include "render/layering.h"
 #include "render/clock_frames_win.h"
 #include "render/clock_output.h"
 #include "render/face_tick.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "face/face_pixels.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 
 namespace tools {
 

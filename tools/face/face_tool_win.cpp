@@ -8,9 +8,9 @@
 #include <string>
 
 #include "face/face_render_win.h"
-#include "face/png_file_win.h"
 #include "face/tool_clock_load_win.h"
 #include "support/moment.h"
+#include "support/png_file_win.h"
 
 namespace {
 
@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
     if (!face.error.empty())
         return Fail(face.error);
     std::string why;
-    if (!tools::WritePng(out, face.image, why))
+    const tools::PngImage png = {face.image.width, face.image.height, face.image.width * 4,
+                                 tools::PngPixels::Bgra32, face.image.pixels.data()};
+    if (!tools::WritePng(out, png, why))
         return Fail("cannot write " + out + ": " + why);
 
     std::printf("face %dx%d, %s; glyphs \"%s\"", face.image.width, face.image.height,

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "config/config_loader.h"
+#include "hub/config_loader.h"
 #include "config/config_names.h"
+#include "config/key_names.h"
 #include "config/config_port_win.h"
 #include "config/font_port_win.h"
 #include "config/skin_pictures.h"
@@ -163,8 +164,8 @@ std::string NothingToDrawWith(const tw::ClockConfig& c) {
                (*name != '\0' ? "(\"" + std::string(name) + "\") could not be loaded"
                               : "is not set");
     };
-    return "the skin has no picture to draw the time with: " + named("Main Skin", c.mainSkin) +
-           ", and " + named("Number 0 Skin", c.numberSkin[0]) +
+    return "the skin has no picture to draw the time with: " + named(tw::kKeyMainSkin, c.mainSkin) +
+           ", and " + named(tw::kKeyNumberSkin[0], c.numberSkin[0]) +
            "; the clock would show its plain text face instead";
 }
 

@@ -14,7 +14,7 @@
 #include "config/skin_set.h"
 #include "face/skin_folder_ports_win.h"
 #include "render/gdi_counted_win.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "render/system_locale_win.h"
 #include "TorvaneSDK.h"
 

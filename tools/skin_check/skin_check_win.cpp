@@ -8,6 +8,7 @@
 
 #include "cfg_document.h"
 #include "config/config_names.h"
+#include "config/key_names.h"
 #include "face/tool_clock_load_win.h"
 #include "skin_check/skin_report.h"
 
@@ -85,40 +86,38 @@ struct SlotRef {
 };
 
 std::vector<SlotRef> Slots(const tw::ClockConfig& c, const tw::SkinSet& s) {
-    std::vector<SlotRef> slots = {{"Main Skin", c.mainSkin, &s.main},
-                                  {"Glass Skin", c.glassSkin, &s.glass}};
+    std::vector<SlotRef> slots = {{tw::kKeyMainSkin, c.mainSkin, &s.main},
+                                  {tw::kKeyGlassSkin, c.glassSkin, &s.glass}};
     for (int i = 0; i < 10; ++i)
-        slots.push_back({i == 0 ? "Number 0 Skin" : "Number " + std::to_string(i) + " Skin*",
-                         c.numberSkin[i], &s.digit[i]});
-    slots.insert(slots.end(), {{"No Number Skin*", c.noNumberSkin, &s.noNumber},
-                               {"Dots Skin*", c.dotsSkin, &s.dots},
-                               {"No Dots Skin*", c.noDotsSkin, &s.noDots},
-                               {"Comma Skin*", c.commaSkin, &s.comma},
-                               {"AM Skin*", c.amSkin, &s.am},
-                               {"PM Skin*", c.pmSkin, &s.pm},
-                               {"24H Skin*", c.h24Skin, &s.h24},
-                               {"Left Side Skin*", c.leftSideSkin, &s.leftSide},
-                               {"Right Side Skin*", c.rightSideSkin, &s.rightSide}});
+        slots.push_back({tw::kKeyNumberSkin[i], c.numberSkin[i], &s.digit[i]});
+    slots.insert(slots.end(), {{tw::kKeyNoNumberSkin, c.noNumberSkin, &s.noNumber},
+                               {tw::kKeyDotsSkin, c.dotsSkin, &s.dots},
+                               {tw::kKeyNoDotsSkin, c.noDotsSkin, &s.noDots},
+                               {tw::kKeyCommaSkin, c.commaSkin, &s.comma},
+                               {tw::kKeyAMSkin, c.amSkin, &s.am},
+                               {tw::kKeyPMSkin, c.pmSkin, &s.pm},
+                               {tw::kKey24HSkin, c.h24Skin, &s.h24},
+                               {tw::kKeyLeftSideSkin, c.leftSideSkin, &s.leftSide},
+                               {tw::kKeyRightSideSkin, c.rightSideSkin, &s.rightSide}});
     for (int i = 0; i < 10; ++i)
-        slots.push_back({"Second " + std::to_string(i) + " Skin*", c.secondSkin[i], &s.second[i]});
+        slots.push_back({tw::kKeySecondSkin[i], c.secondSkin[i], &s.second[i]});
     for (int i = 0; i < 10; ++i)
-        slots.push_back(
-            {"Decorative " + std::to_string(i) + " Skin*", c.decorativeSkin[i], &s.decorative[i]});
+        slots.push_back({tw::kKeyDecorativeSkin[i], c.decorativeSkin[i], &s.decorative[i]});
     slots.insert(slots.end(),
-                 {{"Kerning Skin", c.kerningSkin, &s.kerning},
-                  {"Taskbar Skin", c.taskbarSkin, &s.taskbar},
-                  {"Chime Icon", c.chimeIcon, &s.chimeIcon},
-                  {"Alarm Icon", c.alarmIcon, &s.alarmIcon},
-                  {"7 Days Background", c.weekBackground, &s.weekBackground},
-                  {"7 Days Skin", c.weekSkin, &s.weekSkin},
-                  {"Today Background", c.todayBackground, &s.todayBackground},
-                  {"Today Glass", c.todayGlass, &s.todayGlass},
-                  {"Day Icon", c.dayIcon, &s.dayIcon},
-                  {"Night Icon", c.nightIcon, &s.nightIcon},
-                  {"Calendar Background", c.calendarBackground, &s.calendarBackground},
-                  {"Calendar Glass", c.calendarGlass, &s.calendarGlass},
-                  {"Current Day Background", c.currentDayBackground, &s.currentDayBackground},
-                  {"Current Day Glass", c.currentDayGlass, &s.currentDayGlass}});
+                 {{tw::kKeyKerningSkin, c.kerningSkin, &s.kerning},
+                  {tw::kKeyTaskbarSkin, c.taskbarSkin, &s.taskbar},
+                  {tw::kKeyChimeIcon, c.chimeIcon, &s.chimeIcon},
+                  {tw::kKeyAlarmIcon, c.alarmIcon, &s.alarmIcon},
+                  {tw::kKey7DaysBackground, c.weekBackground, &s.weekBackground},
+                  {tw::kKey7DaysSkin, c.weekSkin, &s.weekSkin},
+                  {tw::kKeyTodayBackground, c.todayBackground, &s.todayBackground},
+                  {tw::kKeyTodayGlass, c.todayGlass, &s.todayGlass},
+                  {tw::kKeyDayIcon, c.dayIcon, &s.dayIcon},
+                  {tw::kKeyNightIcon, c.nightIcon, &s.nightIcon},
+                  {tw::kKeyCalendarBackground, c.calendarBackground, &s.calendarBackground},
+                  {tw::kKeyCalendarGlass, c.calendarGlass, &s.calendarGlass},
+                  {tw::kKeyCurrentDayBackground, c.currentDayBackground, &s.currentDayBackground},
+                  {tw::kKeyCurrentDayGlass, c.currentDayGlass, &s.currentDayGlass}});
     return slots;
 }
 

@@ -1,6 +1,8 @@
 #include "skin_check/skin_report.h"
 
 #include "cfg_document.h"
+#include "config/key_names.h"
+#include "config/load_checks.h"
 
 namespace tools {
 
@@ -79,17 +81,15 @@ SkinVerdict ReportSkin(const SkinSeen& seen) {
     v.lines.push_back("face: " + Size(seen.faceWidth, seen.faceHeight));
     const int t = seen.taskbarThickness;
     if (t > 0) {
-        // The plugin docks a face up to 1.2 times the taskbar's thickness.
-        const bool fits =
-            5 * static_cast<long long>(seen.faceHeight) <= 6 * static_cast<long long>(t);
+        const bool fits = tw::FaceFitsTaskbar(seen.faceHeight, t);
         v.lines.push_back("taskbar: " + std::string(fits ? "fits" : "too tall for") +
                           " a taskbar of " + std::to_string(t) + " pixels (faces up to " +
-                          std::to_string(t * 6 / 5) + " pixels high dock there)" +
+                          std::to_string(tw::TallestDockedFace(t)) + " pixels high dock there)" +
                           (fits ? ""
                                 : "; in taskbar mode the clock would show a message and "
                                   "stand on the desktop instead"));
     }
-    if (seen.showCalendar == 0 && WrittenBack(seen, "Show Build-in Calendar"))
+    if (seen.showCalendar == 0 && WrittenBack(seen, tw::kKeyShowBuildInCalendar))
         v.lines.push_back("calendar: no background picture: the clock would switch the calendar "
                           "off and store that");
     else if (seen.showCalendar == 0)

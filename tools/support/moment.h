@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "render/local_time.h"
+#include "base/local_time.h"
 
 namespace tools {
 

@@ -1,7 +1,6 @@
 // The phrase names a voice pack can usefully hold: exactly the names the clock tests for when
-// it lists what a loaded pack offers. A recording under any other name is never found.
-// TODO(core): take this list from the sound subsystem's own candidate list once it exists, so
-// the rule is written down once.
+// it lists what a loaded pack offers, taken from the clock's own list (sound/resource_cache).
+// A recording under any other name is never found.
 #pragma once
 
 #include <string>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/config_fonts.h"
-#include "config/config_loader.h"
+#include "hub/config_loader.h"
 #include "fakes/fake_config.h"
 #include "fakes/fake_files.h"
 #include "fakes/fake_fonts.h"

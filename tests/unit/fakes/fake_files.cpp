@@ -1,6 +1,6 @@
 #include "fake_files.h"
 
-#include "frame/plugin_path.h"
+#include "base/plugin_path.h"
 
 namespace tw::fakes {
 

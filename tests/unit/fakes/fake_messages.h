@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/message_port.h"
+#include "base/message_port.h"
 
 namespace tw::fakes {
 

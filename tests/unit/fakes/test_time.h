@@ -1,7 +1,7 @@
 // Moments for the core's tests: the clock never reads the time itself.
 #pragma once
 
-#include "render/local_time.h"
+#include "base/local_time.h"
 
 namespace tw::fakes {
 

@@ -1,10 +1,10 @@
-#include "frame/host_records.h"
+#include "base/host_records.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 namespace tw {
 namespace {

@@ -1,4 +1,4 @@
-#include "frame/host_version.h"
+#include "base/host_version.h"
 
 #include <gtest/gtest.h>
 

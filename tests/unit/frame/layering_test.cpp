@@ -1,4 +1,4 @@
-#include "frame/layering.h"
+#include "render/layering.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/plugin_path.h"
+#include "base/plugin_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/start_admission.h"
+#include "hub/start_admission.h"
 
 #include <gtest/gtest.h>
 

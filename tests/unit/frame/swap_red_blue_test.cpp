@@ -1,4 +1,4 @@
-#include "frame/swap_red_blue.h"
+#include "base/swap_red_blue.h"
 
 #include <gtest/gtest.h>
 

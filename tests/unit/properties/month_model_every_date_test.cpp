@@ -11,7 +11,7 @@
 #include <string>
 
 #include "calendar/month_grid.h"
-#include "render/local_time.h"
+#include "base/local_time.h"
 #include "render/locale_tables.h"
 
 namespace tw {

@@ -4,6 +4,7 @@
 
 #include "fakes/test_time.h"
 
+#include "alarms/alarm.h"
 #include "render/locale_tables.h"
 
 namespace tw {

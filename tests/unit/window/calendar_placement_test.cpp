@@ -1,4 +1,4 @@
-#include "window/calendar_placement.h"
+#include "calendar/calendar_placement.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "window/click_machine.h"
+#include "clock/click_machine.h"
 
 #include <gtest/gtest.h>
 

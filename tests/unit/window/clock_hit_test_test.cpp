@@ -1,4 +1,4 @@
-#include "window/clock_hit_test.h"
+#include "clock/clock_hit_test.h"
 
 #include <gtest/gtest.h>
 

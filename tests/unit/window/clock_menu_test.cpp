@@ -1,4 +1,4 @@
-#include "window/clock_menu.h"
+#include "clock/clock_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "window/clock_tick_rules.h"
+#include "clock/clock_tick_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "window/timer_ids.h"
-#include "window/speak_or_stop.h"
+#include "base/timer_ids.h"
+#include "clock/speak_or_stop.h"
 
 namespace tw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "window/clock_placement.h"
+#include "clock/clock_placement.h"
 
 namespace tw {
 namespace {

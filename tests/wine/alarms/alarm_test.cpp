@@ -8,7 +8,7 @@
 #include "import_ledger.h"
 #include "import_patch.h"
 #include "plugin_shell.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 #include <mmsystem.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "alarms/alarm.h"
-#include "config/config_loader.h"
+#include "hub/config_loader.h"
 #include "config/config_port_win.h"
 #include "config/file_port_win.h"
 #include "config/font_port_win.h"

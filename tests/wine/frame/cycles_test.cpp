@@ -17,7 +17,7 @@
 
 #include "plugin_shell.h"
 #include "import_ledger.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 namespace frametest {
 namespace {

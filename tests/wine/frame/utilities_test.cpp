@@ -7,8 +7,13 @@
 
 #include <atomic>
 
-#include "frame/frame_utilities_win.h"
-#include "frame/worker_threads_win.h"
+#include "base/fault_guard_win.h"
+#include "base/host_picture_win.h"
+#include "base/host_version_win.h"
+#include "base/plugin_path_win.h"
+#include "base/screen_saver_win.h"
+#include "base/window_timer_win.h"
+#include "base/worker_threads_win.h"
 #include "harness.h"
 
 namespace tw {

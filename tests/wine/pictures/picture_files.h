@@ -1,6 +1,7 @@
 #pragma once
-// Test pictures made on the spot (BMP bytes by hand, PNG and JPEG through
-// WIC's encoders), 32-bit canvases to draw on, and reading pixels back.
+// Test pictures made on the spot (BMP bytes by hand, PNG through the tools' PNG
+// writer, JPEG and palette PNG through WIC's encoders), 32-bit canvases to draw
+// on, and reading pixels back.
 // Pixels are 0xAARRGGBB values as a 32-bit DIB holds them, rows top first.
 #include <windows.h>
 

@@ -2,6 +2,7 @@
 #include "picture_files.h"
 
 #include <wincodec.h>
+#include <wrl/client.h>
 
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "common/dib_info.h"
 
 #include "st_api.h"
+#include "support/png_file_win.h"
 
 namespace pictest {
 
@@ -19,15 +21,7 @@ void Put(std::string& out, T value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-template <class T>
-struct Released {
-    T* p = nullptr;
-    ~Released() {
-        if (p != nullptr) {
-            p->Release();
-        }
-    }
-};
+using Microsoft::WRL::ComPtr;
 
 std::wstring Wide(const std::string& text) {
     std::wstring out(text.size() + 1, L'\0');
@@ -49,25 +43,25 @@ bool Encode(const std::string& path, const GUID& container, int width, int heigh
                 CoUninitialize();
         }
     } uninit{com};
-    Released<IWICImagingFactory> factory;
+    ComPtr<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory, reinterpret_cast<void**>(&factory.p))))
+                                IID_PPV_ARGS(&factory))))
         return false;
-    Released<IWICStream> stream;
-    Released<IWICBitmapEncoder> encoder;
-    Released<IWICBitmapFrameEncode> frame;
-    Released<IPropertyBag2> options;
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapEncoder> encoder;
+    ComPtr<IWICBitmapFrameEncode> frame;
+    ComPtr<IPropertyBag2> options;
     const WICPixelFormatGUID wanted = format;
-    bool ok = SUCCEEDED(factory.p->CreateStream(&stream.p)) &&
-              SUCCEEDED(stream.p->InitializeFromFilename(Wide(path).c_str(), GENERIC_WRITE)) &&
-              SUCCEEDED(factory.p->CreateEncoder(container, nullptr, &encoder.p)) &&
-              SUCCEEDED(encoder.p->Initialize(stream.p, WICBitmapEncoderNoCache)) &&
-              SUCCEEDED(encoder.p->CreateNewFrame(&frame.p, &options.p)) &&
-              SUCCEEDED(frame.p->Initialize(options.p)) &&
-              SUCCEEDED(frame.p->SetSize(UINT(width), UINT(height))) &&
-              SUCCEEDED(frame.p->SetPixelFormat(&format)) && IsEqualGUID(format, wanted) &&
-              fill(factory.p, frame.p) && SUCCEEDED(frame.p->Commit()) &&
-              SUCCEEDED(encoder.p->Commit());
+    bool ok = SUCCEEDED(factory->CreateStream(&stream)) &&
+              SUCCEEDED(stream->InitializeFromFilename(Wide(path).c_str(), GENERIC_WRITE)) &&
+              SUCCEEDED(factory->CreateEncoder(container, nullptr, &encoder)) &&
+              SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
+              SUCCEEDED(encoder->CreateNewFrame(&frame, &options)) &&
+              SUCCEEDED(frame->Initialize(options.Get())) &&
+              SUCCEEDED(frame->SetSize(UINT(width), UINT(height))) &&
+              SUCCEEDED(frame->SetPixelFormat(&format)) && IsEqualGUID(format, wanted) &&
+              fill(factory.Get(), frame.Get()) && SUCCEEDED(frame->Commit()) &&
+              SUCCEEDED(encoder->Commit());
     return ok;
 }
 
@@ -106,23 +100,27 @@ std::string Bmp24Bytes(const Image& image) {
 
 bool WritePicture(const std::string& path, const Image& image, Container container,
                   bool withAlpha) {
-    const bool png = container == Container::Png;
-    const WICPixelFormatGUID format =
-        png && withAlpha ? GUID_WICPixelFormat32bppBGRA : GUID_WICPixelFormat24bppBGR;
-    return Encode(path, png ? GUID_ContainerFormatPng : GUID_ContainerFormatJpeg, image.width,
-                  image.height, format, [&](IWICImagingFactory*, IWICBitmapFrameEncode* frame) {
-                      std::vector<BYTE> bytes;
-                      const int size = format == GUID_WICPixelFormat24bppBGR ? 3 : 4;
-                      const UINT stride = UINT((image.width * size + 3) & ~3);
-                      bytes.resize(size_t(stride) * size_t(image.height));
-                      for (int y = 0; y < image.height; ++y) {
-                          for (int x = 0; x < image.width; ++x) {
-                              const std::uint32_t p = image.At(x, y);
-                              std::memcpy(&bytes[size_t(y) * stride + size_t(x * size)], &p,
-                                          size_t(size));
-                          }
-                      }
-                      return SUCCEEDED(frame->WritePixels(UINT(image.height), stride,
+    const bool alpha = container == Container::Png && withAlpha;
+    const int size = alpha ? 4 : 3;
+    const int stride = (image.width * size + 3) & ~3;
+    std::vector<BYTE> bytes(size_t(stride) * size_t(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = image.At(x, y);
+            std::memcpy(&bytes[size_t(y) * size_t(stride) + size_t(x * size)], &p, size_t(size));
+        }
+    }
+    if (container == Container::Png) {
+        const tools::PngImage png = {image.width, image.height, stride,
+                                     alpha ? tools::PngPixels::Bgra32 : tools::PngPixels::Bgr24,
+                                     bytes.data()};
+        std::string error;
+        return tools::WritePng(path, png, error);
+    }
+    return Encode(path, GUID_ContainerFormatJpeg, image.width, image.height,
+                  GUID_WICPixelFormat24bppBGR,
+                  [&](IWICImagingFactory*, IWICBitmapFrameEncode* frame) {
+                      return SUCCEEDED(frame->WritePixels(UINT(image.height), UINT(stride),
                                                           UINT(bytes.size()), bytes.data()));
                   });
 }
@@ -130,24 +128,23 @@ bool WritePicture(const std::string& path, const Image& image, Container contain
 bool WritePalettePng(const std::string& path, int width, int height,
                      const std::vector<std::uint32_t>& palette,
                      const std::vector<std::uint8_t>& indexes) {
-    return Encode(
-        path, GUID_ContainerFormatPng, width, height, GUID_WICPixelFormat8bppIndexed,
-        [&](IWICImagingFactory* factory, IWICBitmapFrameEncode* frame) {
-            Released<IWICPalette> colours;
-            std::vector<WICColor> entries(palette.begin(), palette.end());
-            if (FAILED(factory->CreatePalette(&colours.p)) ||
-                FAILED(colours.p->InitializeCustom(entries.data(), UINT(entries.size()))) ||
-                FAILED(frame->SetPalette(colours.p)))
-                return false;
-            const UINT stride = UINT((width + 3) & ~3);
-            std::vector<BYTE> bytes(size_t(stride) * size_t(height), 0);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    bytes[size_t(y) * stride + size_t(x)] =
-                        indexes[size_t(y) * size_t(width) + size_t(x)];
-            return SUCCEEDED(
-                frame->WritePixels(UINT(height), stride, UINT(bytes.size()), bytes.data()));
-        });
+    return Encode(path, GUID_ContainerFormatPng, width, height, GUID_WICPixelFormat8bppIndexed,
+                  [&](IWICImagingFactory* factory, IWICBitmapFrameEncode* frame) {
+                      ComPtr<IWICPalette> colours;
+                      std::vector<WICColor> entries(palette.begin(), palette.end());
+                      if (FAILED(factory->CreatePalette(&colours)) ||
+                          FAILED(colours->InitializeCustom(entries.data(), UINT(entries.size()))) ||
+                          FAILED(frame->SetPalette(colours.Get())))
+                          return false;
+                      const UINT stride = UINT((width + 3) & ~3);
+                      std::vector<BYTE> bytes(size_t(stride) * size_t(height), 0);
+                      for (int y = 0; y < height; ++y)
+                          for (int x = 0; x < width; ++x)
+                              bytes[size_t(y) * stride + size_t(x)] =
+                                  indexes[size_t(y) * size_t(width) + size_t(x)];
+                      return SUCCEEDED(frame->WritePixels(UINT(height), stride, UINT(bytes.size()),
+                                                          bytes.data()));
+                  });
 }
 
 Image ReadBitmap(HBITMAP bitmap) {

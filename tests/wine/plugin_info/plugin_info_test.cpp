@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TorvaneSDK.h"
@@ -304,6 +305,34 @@ TEST(PluginInfoInHost, VoicePackMarksItsLanguageUntilUnloaded) {
     ASSERT_TRUE(CreateDirectoryA((probe.PluginsFolder() + "\\GERMAN.Talk").c_str(), nullptr));
     EXPECT_EQ(probe.Ask("call"), LanguageLine({13})) << "a folder is no voice pack";
     RemoveDirectoryA((probe.PluginsFolder() + "\\GERMAN.Talk").c_str());
+}
+
+// The DLL's version resource carries project(VERSION), in numbers and in its texts.
+TEST(PluginVersion, TheResourceCarriesTheProjectsVersion) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(PluginPath().c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> data(size);
+    ASSERT_TRUE(GetFileVersionInfoA(PluginPath().c_str(), 0, size, data.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    for (const auto& [high, low] :
+         {std::pair{fixed->dwFileVersionMS, fixed->dwFileVersionLS},
+          std::pair{fixed->dwProductVersionMS, fixed->dwProductVersionLS}}) {
+        const std::string numbers = std::to_string(HIWORD(high)) + "." +
+                                    std::to_string(LOWORD(high)) + "." +
+                                    std::to_string(HIWORD(low)) + "." + std::to_string(LOWORD(low));
+        EXPECT_EQ(numbers, TW_VERSION_FOUR);
+    }
+    for (const char* name : {"FileVersion", "ProductVersion"}) {
+        const std::string key = std::string("\\StringFileInfo\\041904E3\\") + name;
+        char* text = nullptr;
+        ASSERT_TRUE(
+            VerQueryValueA(data.data(), key.c_str(), reinterpret_cast<void**>(&text), &length))
+            << name;
+        EXPECT_STREQ(text, TW_VERSION_FOUR) << name;
+    }
 }
 
 } // namespace

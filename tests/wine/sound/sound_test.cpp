@@ -5,7 +5,7 @@
 #include "plugin_shell.h"
 #include "sound/resource_cache.h"
 #include "voice_test_support.h"
-#include "window/plugin_messages.h"
+#include "base/plugin_messages.h"
 
 #include <mmsystem.h>
 

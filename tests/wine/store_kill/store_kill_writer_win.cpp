@@ -15,7 +15,7 @@
 #include "alarms/alarm.h"
 #include "config/config_names.h"
 #include "config/config_port_win.h"
-#include "config/message_port.h"
+#include "base/message_port.h"
 #include "settings_window_win.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // default skin of this build, its PNG read back through WIC.
 #include <windows.h>
 #include <wincodec.h>
+#include <wrl/client.h>
 
 #include <gtest/gtest.h>
 
@@ -52,33 +53,31 @@ std::wstring Wide(const std::string& text) {
 Png ReadPng(const std::string& path) {
     Png png;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    IWICImagingFactory* factory = nullptr;
-    IWICBitmapDecoder* decoder = nullptr;
-    IWICBitmapFrameDecode* frame = nullptr;
-    IWICBitmapSource* converted = nullptr;
-    HRESULT hr = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_IWICImagingFactory, reinterpret_cast<void**>(&factory));
-    if (SUCCEEDED(hr))
-        hr = factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
-                                                WICDecodeMetadataCacheOnDemand, &decoder);
-    if (SUCCEEDED(hr))
-        hr = decoder->GetFrame(0, &frame);
-    if (SUCCEEDED(hr))
-        hr = WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame, &converted);
-    UINT width = 0, height = 0;
-    if (SUCCEEDED(hr))
-        hr = converted->GetSize(&width, &height);
-    if (SUCCEEDED(hr)) {
-        std::vector<std::uint32_t> pixels(std::size_t(width) * height);
-        hr = converted->CopyPixels(nullptr, width * 4, UINT(pixels.size() * 4),
-                                   reinterpret_cast<BYTE*>(pixels.data()));
+    {
+        Microsoft::WRL::ComPtr<IWICImagingFactory> factory;
+        Microsoft::WRL::ComPtr<IWICBitmapDecoder> decoder;
+        Microsoft::WRL::ComPtr<IWICBitmapFrameDecode> frame;
+        Microsoft::WRL::ComPtr<IWICBitmapSource> converted;
+        HRESULT hr = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_PPV_ARGS(&factory));
         if (SUCCEEDED(hr))
-            png = {int(width), int(height), std::move(pixels)};
-    }
-    for (IUnknown* p : std::initializer_list<IUnknown*>{converted, frame, decoder, factory}) {
-        if (p != nullptr)
-            p->Release();
-    }
+            hr = factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
+                                                    WICDecodeMetadataCacheOnDemand, &decoder);
+        if (SUCCEEDED(hr))
+            hr = decoder->GetFrame(0, &frame);
+        if (SUCCEEDED(hr))
+            hr = WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.Get(), &converted);
+        UINT width = 0, height = 0;
+        if (SUCCEEDED(hr))
+            hr = converted->GetSize(&width, &height);
+        if (SUCCEEDED(hr)) {
+            std::vector<std::uint32_t> pixels(std::size_t(width) * height);
+            hr = converted->CopyPixels(nullptr, width * 4, UINT(pixels.size() * 4),
+                                       reinterpret_cast<BYTE*>(pixels.data()));
+            if (SUCCEEDED(hr))
+                png = {int(width), int(height), std::move(pixels)};
+        }
+    } // released before COM goes
     CoUninitialize();
     return png;
 }
