@@ -9,7 +9,8 @@
 //
 // --prepare starts once on a fresh file and keeps the file the start left
 // (the alarms written, the names the loader corrects); --config starts from
-// such a file, as a user's start after the first one does.
+// such a file, as a user's start after the first one does. The plugin's own
+// ledger (TICKWELL_COSTS) times the first start's steps after the admission.
 #include <windows.h>
 
 #include <algorithm>
@@ -28,7 +29,34 @@ namespace {
 struct StartFigures {
     double initMs = 0;
     cfgload::LoaderFigures loader;
+    std::string steps; // "name ms, ..." from the plugin's ledger
 };
+
+// The start's parts from the file the plugin's stop wrote.
+std::string StartSteps(const std::string& path) {
+    const auto text = harness::ReadFileBytes(path);
+    if (!text)
+        return {};
+    std::string steps;
+    std::size_t at = 0;
+    while (at < text->size()) {
+        std::size_t end = text->find('\n', at);
+        if (end == std::string::npos)
+            end = text->size();
+        char name[64] = {};
+        unsigned long count = 0;
+        double us = 0;
+        const std::string line = text->substr(at, end - at);
+        if (std::sscanf(line.c_str(), "cost start-%63s %lu %lf", name, &count, &us) == 3) {
+            char part[96];
+            std::snprintf(part, sizeof part, "%s%s %.1f", steps.empty() ? "" : ", ", name,
+                          us / 1000);
+            steps += part;
+        }
+        at = end + 1;
+    }
+    return steps;
+}
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -69,6 +97,8 @@ int main(int argc, char** argv) {
     }
     if (!prepare.empty())
         starts = 1;
+    const std::string costsPath = folder.dir.File("costs.txt");
+    SetEnvironmentVariableA("TICKWELL_COSTS", costsPath.c_str());
     HMODULE module = LoadLibraryA(harness::TickwellPath().c_str());
     if (module == nullptr)
         return 1;
@@ -91,8 +121,9 @@ int main(int argc, char** argv) {
             f.initMs = 1000.0 * static_cast<double>(after.QuadPart - before.QuadPart) /
                        static_cast<double>(frequency.QuadPart);
             f.loader = calls.Figures();
-            runs.push_back(f);
             session.Stop();
+            f.steps = StartSteps(costsPath);
+            runs.push_back(f);
         }
     }
     FreeLibrary(module);
@@ -108,6 +139,7 @@ int main(int argc, char** argv) {
                 first.loader.pictureLoads, first.loader.writeTransactions);
     Print("first start", first.initMs, first.loader.picturesMs, first.loader.loaderMs,
           first.loader.writesMs);
+    std::printf("first start's steps, ms: %s\n", first.steps.c_str());
     if (runs.size() > 1) {
         std::vector<double> init, pictures, loader, writes;
         for (std::size_t i = 1; i < runs.size(); ++i) {
@@ -118,6 +150,7 @@ int main(int argc, char** argv) {
         }
         Print("later starts (median)", Median(init), Median(pictures), Median(loader),
               Median(writes));
+        std::printf("second start's steps, ms: %s\n", runs[1].steps.c_str());
     }
     return 0;
 }

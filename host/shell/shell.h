@@ -21,6 +21,7 @@ struct ShellOptions {
     int seconds = 0;                     // run time of RunShell; 0: until the host window closes
     std::string screenshot;              // BMP/PNG written just before the stop of a timed run
     std::string logPath;                 // host log; empty: none
+    std::string costsPath;               // the message loop's dispatch times; empty: none
     std::vector<std::string> plugins;    // DLL file names in pluginsDir; empty: every *.dll there
     bool wallpaperStretch = true;        // false: the picture is centred
     std::string watchedText = "Default"; // the theme name plugins watch

@@ -2,6 +2,9 @@
 #include "shell_internal.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <tuple>
 
 namespace shell {
 
@@ -45,6 +48,78 @@ std::vector<std::string> PluginsInFolder(const std::string& folder) {
     return names;
 }
 
+bool IsShellWindow(const Shell& s, HWND window) {
+    return window == nullptr || window == s.host || window == s.desktop || window == s.taskbar ||
+           window == s.tip || window == s.notice || window == s.settingsWindow;
+}
+
+// Where the loop's time goes, for the idle benchmark: each dispatch timed
+// by its message (a timer's by its id, and whether it carries a callback),
+// kept apart for the host's own windows. The wall time inside
+// DispatchMessage is the handler's; what the thread spends outside it is
+// the system's delivery. The longest dispatch of each kind is kept too, so
+// a one-off (the first tick's calendar) can be told from the steady cost.
+class DispatchLedger {
+public:
+    explicit DispatchLedger(bool on) : on_(on) {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        frequency_ = static_cast<double>(f.QuadPart);
+    }
+    LONGLONG Now() const {
+        LARGE_INTEGER t = {};
+        if (on_)
+            QueryPerformanceCounter(&t);
+        return t.QuadPart;
+    }
+    void Add(const MSG& msg, bool hostWindow, LONGLONG start, LONGLONG end) {
+        if (!on_)
+            return;
+        const bool timer = msg.message == WM_TIMER;
+        const Key key{msg.message, timer ? msg.wParam : 0, timer && msg.lParam != 0, hostWindow};
+        Entry& e = entries_[key];
+        ++e.count;
+        e.ticks += end - start;
+        e.longest = std::max(e.longest, end - start);
+    }
+    void Write(const std::string& path) const {
+        if (!on_ || path.empty())
+            return;
+        FILE* out = std::fopen(path.c_str(), "w");
+        if (out == nullptr)
+            return;
+        std::fprintf(out, "# message timer-id callback window count microseconds longest\n");
+        for (const auto& [key, e] : entries_) {
+            std::fprintf(out, "dispatch 0x%04X %u %d %s %lu %.1f %.1f\n", key.message,
+                         static_cast<unsigned>(key.id), key.callback ? 1 : 0,
+                         key.host ? "host" : "plugin", e.count,
+                         1e6 * static_cast<double>(e.ticks) / frequency_,
+                         1e6 * static_cast<double>(e.longest) / frequency_);
+        }
+        std::fclose(out);
+    }
+
+private:
+    struct Key {
+        UINT message;
+        WPARAM id;
+        bool callback;
+        bool host;
+        bool operator<(const Key& o) const {
+            return std::tie(message, id, callback, host) <
+                   std::tie(o.message, o.id, o.callback, o.host);
+        }
+    };
+    struct Entry {
+        unsigned long count = 0;
+        LONGLONG ticks = 0;
+        LONGLONG longest = 0;
+    };
+    bool on_;
+    double frequency_ = 1;
+    std::map<Key, Entry> entries_;
+};
+
 } // namespace
 
 int RunMessageLoop(Shell* shell, int seconds) {
@@ -60,6 +135,7 @@ int RunMessageLoop(Shell* shell, int seconds) {
     } else {
         hostlog::Line("shell loop until the host window closes");
     }
+    DispatchLedger ledger(!s.options.costsPath.empty());
     MSG msg;
     while (!s.stopRequested) {
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
@@ -76,8 +152,11 @@ int RunMessageLoop(Shell* shell, int seconds) {
             continue; // Tab, Enter and Esc in the settings window
         }
         TranslateMessage(&msg);
+        const LONGLONG start = ledger.Now();
         DispatchMessageA(&msg);
+        ledger.Add(msg, IsShellWindow(s, msg.hwnd), start, ledger.Now());
     }
+    ledger.Write(s.options.costsPath);
     KillTimer(s.host, kRunTimer);
     hostlog::Line("shell loop end code=%d", s.exitCode);
     return s.exitCode;

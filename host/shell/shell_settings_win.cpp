@@ -295,6 +295,8 @@ CommandLine ParseShellArguments(const std::vector<std::string>& args) {
             }
         } else if (name == "log") {
             o.logPath = FullPath(value);
+        } else if (name == "costs") {
+            o.costsPath = FullPath(value);
         } else if (name == "theme") {
             o.watchedText = value;
         } else {
@@ -325,6 +327,8 @@ std::string ShellUsage() {
            "  --seconds N             run N seconds, then stop (0: until closed)\n"
            "  --screenshot FILE       .png or .bmp of the whole screen, just before the stop\n"
            "  --log FILE              host log: one line per event\n"
+           "  --costs FILE            at the end, the loop's dispatches: count and time by\n"
+           "                          message (and timer id), the waits between them\n"
            "  --settings              open the first plugin's settings window\n"
            "  --settings-page N       open it on page N (1 first)\n"
            "  --help                  this text\n"

@@ -8,9 +8,12 @@
 namespace tw {
 
 bool HideCalendarOnTick(const CalendarHideInputs& in) {
+    return CursorDecidesCalendarHide(in) && !in.cursorOverClock && !in.cursorOverCalendar;
+}
+
+bool CursorDecidesCalendarHide(const CalendarHideInputs& in) {
     return !in.hoverTimerRuns && !in.calendarHoverTimerRuns && !in.calendarDragging &&
-           in.showCalendar == kCalendarOnHover && !in.stayVisible && !in.cursorOverClock &&
-           !in.cursorOverCalendar;
+           in.showCalendar == kCalendarOnHover && !in.stayVisible;
 }
 
 WatchedTextSteps StepWatchedText(FixedText& copy, bool& changed, const char* hostText,

@@ -23,6 +23,11 @@ struct CalendarHideInputs {
 // over neither window.
 bool HideCalendarOnTick(const CalendarHideInputs& in);
 
+// Whether the cursor can decide step b: asking the system where it is costs
+// a round trip to the window server, so the tick asks only then (the cursor
+// fields of `in` are not read).
+bool CursorDecidesCalendarHide(const CalendarHideInputs& in);
+
 struct WatchedTextSteps {
     bool redrawBefore = false; // step e: the change seen on the last tick
     bool redrawAfter = false;  // step f: a change seen now

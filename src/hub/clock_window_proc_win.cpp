@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <optional>
+
 #include "alarms/alarm_ringing_win.h"
 #include "calendar/calendar_tick.h"
 #include "calendar/calendar_window_win.h"
@@ -145,28 +147,34 @@ void OnHoverTimer(PluginState& s) {
 
 // Step 3: the tick.
 void OnTick(PluginState& s) {
+    CostScope cost(s.costs, CostPart::Tick);
     const LocalTime now = CurrentLocalTime();
     // a-b. A calendar shown by hovering goes once the mouse is over neither window.
+    std::optional<CostScope> part(std::in_place, s.costs, CostPart::LookAround);
     s.clock.hoverRect = WindowRectOf(s.clockWin.window);
     if (s.calendarWin.window != nullptr)
         s.calendarWindow.hoverRect = WindowRectOf(s.calendarWin.window);
-    const HostPoint cursor = CursorPoint();
     CalendarHideInputs hide;
     hide.hoverTimerRuns = TimerRuns(s.timers, TIMER_HOVER);
     hide.calendarHoverTimerRuns = TimerRuns(s.timers, TIMER_CALENDAR_HOVER);
     hide.calendarDragging = s.calendarWindow.dragging;
     hide.showCalendar = s.config.showCalendar;
     hide.stayVisible = s.config.stayVisible;
-    hide.cursorOverClock = RectContains(s.clock.hoverRect, cursor);
-    hide.cursorOverCalendar =
-        s.calendarWin.window != nullptr && RectContains(s.calendarWindow.hoverRect, cursor);
-    if (HideCalendarOnTick(hide))
-        HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
+    if (CursorDecidesCalendarHide(hide)) {
+        const HostPoint cursor = CursorPoint();
+        hide.cursorOverClock = RectContains(s.clock.hoverRect, cursor);
+        hide.cursorOverCalendar =
+            s.calendarWin.window != nullptr && RectContains(s.calendarWindow.hoverRect, cursor);
+        if (HideCalendarOnTick(hide))
+            HideCalendarWindow(s.calendarWindow, s.calendarWin.window);
+    }
 
     // c. The face's strings and the date.
+    part.emplace(s.costs, CostPart::FaceStrings);
     SystemLocale locale;
     FaceTick(s.render.face, s.config, s.config.faceGeometry, now, locale,
              AnyAlarmRinging(s.alarmBook));
+    part.emplace(s.costs, CostPart::Date);
     const DateChange date =
         CalendarDateTick(s.calendar, now, locale, s.config.weekStartAt, s.config.weekSkinStartAt);
     if (date.changed) {
@@ -177,9 +185,11 @@ void OnTick(PluginState& s) {
     }
 
     // d.
+    part.emplace(s.costs, CostPart::FaceFrame);
     RedrawClockAt(s, now);
 
     // e-f. The host's watched text.
+    part.emplace(s.costs, CostPart::WatchedText);
     const auto* settings = static_cast<const HostSettingsRecord*>(s.start.host.hostSettings);
     const WatchedTextSteps watched = StepWatchedText(
         s.clock.watchedText, s.clock.watchedTextChanged,

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include <optional>
+
 #include "calendar/calendar_creation.h"
 #include "calendar/calendar_names.h"
 #include "calendar/calendar_output_win.h"
@@ -80,7 +82,9 @@ bool StartCalendarWindow(PluginState& s, HINSTANCE instance) {
     const HostInfo& host = s.start.host;
     Layering layering = s.layering;
     layering.skinHasAlpha = s.skins.calendarBackground.kind == kPictureAlpha;
-    layering.supported = DetectLayered(layering, s.renderWin, host, c.clockTransparency);
+    // The entry points were taken at step 7 (and may be timed): only the answers here.
+    RenderWin entryPoints;
+    layering.supported = DetectLayered(layering, entryPoints, host, c.clockTransparency);
     const CalendarCreation made = PrepareCalendarCreation(c, s.skins, layering.supported);
     // e.
     const HostPicture& background = s.skins.calendarBackground;
@@ -135,12 +139,15 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
         return;
     const auto* hostSettings = static_cast<const HostSettingsRecord*>(host.hostSettings);
     const LocalTime now = CurrentLocalTime();
+    StartCostLedger(s.costs);
+    std::optional<CostScope> part;
 
     // 5.
     s.clock.layered = false;
     s.calendarWindow.layered = false;
 
     // 6. The configuration, with the loader's corrections.
+    part.emplace(s.costs, CostPart::StartConfig);
     HostConfigPort config(host.configSource);
     HostFilePort files(host);
     HostPicturePort pictures;
@@ -150,6 +157,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     FaceTextSample faceText{measure, locale, now};
     LoadServices services{config, messages, hostSettings, files, pictures, fonts, &faceText};
     services.loadVoicePack = [&](ClockConfig& c) {
+        CostScope cost(s.costs, CostPart::StartVoicePack);
         LoadVoicePack(s.voice, s.sound.pack, s.talk, c, files, messages);
     };
     LoadClockConfig(s.config, s.skins, s.alarmBook.board.entries, services);
@@ -158,8 +166,10 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     s.render.face.weekDayIndex = WeekDayIndex(now.dayOfWeek, s.config.weekSkinStartAt);
 
     // 7.
+    part.emplace(s.costs, CostPart::StartClockWindow);
     s.layering.skinHasAlpha = FaceHasOwnAlpha(s.skins);
     s.layering.supported = DetectLayered(s.layering, s.renderWin, host, s.config.clockTransparency);
+    TimeLayeredUpdates(s.costs, s.renderWin);
 
     // 8.
     DropClockTransparency(s.config, s.layering.supported);
@@ -192,6 +202,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
         NoteClockWindow(*record, clock, s.config.clockZOrder);
 
     // 15. The output path of a theme face.
+    part.emplace(s.costs, CostPart::StartFirstFrame);
     {
         ClockFrame frame = ClockFrameOf(s, now);
         ShapeClock(
@@ -213,6 +224,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
 
     // 17. The calendar window; a calendar class that can't be registered
     // leaves the clock hidden, with no tray icon, timer or thread.
+    part.emplace(s.costs, CostPart::StartCalendar);
     if (!StartCalendarWindow(s, instance))
         return;
 
@@ -235,6 +247,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     RedrawCalendarNow(s);
 
     // 22.
+    part.emplace(s.costs, CostPart::StartShow);
     ShowWindow(clock, SW_SHOW);
     s.clock.visible = true;
 
@@ -244,6 +257,7 @@ void StartPlugin(PluginState& s, const HostInfo* hostInfo) {
     // 24.
     ShowTrayIcon(s.tray, s.config, host, instance, clock, s.talk.voiceLoaded);
 
+    part.emplace(s.costs, CostPart::StartTimers);
     // 25. Nothing is spoken or chimed for the schedule until TIMER_STARTUP.
     ArmStartGuards(s.scheduler, s.talk);
 

@@ -13,6 +13,7 @@
 #include "calendar/calendar_window_win.h"
 #include "config/clock_config.h"
 #include "config/skin_set.h"
+#include "hub/cost_ledger_win.h"
 #include "render/layering.h"
 #include "base/start_record.h"
 #include "clock/tray_icon_win.h"
@@ -59,6 +60,7 @@ struct PluginState {
 
     TrayWin tray;
     WorkerThreadsWin threads;
+    CostLedger costs; // the handlers' times, when the idle benchmark asks for them
 };
 
 } // namespace tw

@@ -133,6 +133,9 @@ void ReleaseLoadedResources(PluginState& s) {
 } // namespace
 
 void StopPlugin(PluginState& s) {
+    // Before the steps: the handlers' times, when they were asked for.
+    WriteCostLedger(s.costs, s.skins, s.renderWin);
+
     // 1.
     StopTimer(s.timers, TimerWindowsOf(s), TIMER_STARTUP);
 

@@ -43,6 +43,7 @@ void CALLBACK SchedulerTick(HWND, UINT, UINT_PTR, DWORD) {
     if (!PluginExists())
         return;
     PluginState& s = Plugin();
+    CostScope cost(s.costs, CostPart::Scheduler);
     SchedulerInputs inputs;
     inputs.now = CurrentLocalTime();
     inputs.alarmImportRunning = s.threads.alarmImport != nullptr;

@@ -35,6 +35,30 @@ TEST(HideCalendarOnTick, OnlyAHoverCalendarWithTheCursorOverNeitherWindow) {
     }
 }
 
+// The tick asks for the cursor only when it can decide: wherever the cursor
+// is, the answer without it is the same.
+TEST(HideCalendarOnTick, TheCursorIsAskedForOnlyWhenItDecides) {
+    for (int bits = 0; bits < 64; ++bits) {
+        for (std::int32_t show = 0; show <= 3; ++show) {
+            CalendarHideInputs in;
+            in.hoverTimerRuns = bits & 1;
+            in.calendarHoverTimerRuns = bits & 2;
+            in.calendarDragging = bits & 4;
+            in.stayVisible = bits & 8;
+            in.cursorOverClock = bits & 16;
+            in.cursorOverCalendar = bits & 32;
+            in.showCalendar = show;
+            const bool decides = CursorDecidesCalendarHide(in);
+            EXPECT_EQ(decides, show == 1 && (bits & 15) == 0) << bits << " " << show;
+            if (!decides) {
+                EXPECT_FALSE(HideCalendarOnTick(in)) << bits << " " << show;
+            } else {
+                EXPECT_EQ(HideCalendarOnTick(in), (bits & 48) == 0) << bits << " " << show;
+            }
+        }
+    }
+}
+
 TEST(StepWatchedText, AChangeRedrawsOnTwoConsecutiveTicks) {
     char copy[262] = "Default";
     bool changed = false;
