@@ -23,7 +23,7 @@
 namespace soaktest {
 namespace {
 
-constexpr int kDialogOk = 1007; // the ringing dialog's "&OK"
+constexpr int kDialogOk = 1007;    // the ringing dialog's "&OK"
 constexpr int kAlarmsByConfig = 9; // the slot the configuration sets; the imports take 0 to 8
 
 // Growth allowed between the first figures and any later ones.
@@ -184,10 +184,9 @@ TEST_F(Soak, CalendarMenusLanguagesAndAlarms) {
         const int minute = MinuteOfDay(now);
         if (minute != lastImportMinute && now.wSecond >= 15 && now.wSecond < 45) {
             const std::string n = std::to_string(minute % kAlarmsByConfig);
-            ASSERT_TRUE(harness::WriteTextFile(ImportFile(), "ALARM" + n + "=1\nTIME" + n + "=" +
-                                                                 HourMinute(minute + 2) +
-                                                                 "\nMESSAGE" + n + "=Soak " +
-                                                                 HourMinute(minute + 2) + "\n"));
+            ASSERT_TRUE(harness::WriteTextFile(
+                ImportFile(), "ALARM" + n + "=1\nTIME" + n + "=" + HourMinute(minute + 2) +
+                                  "\nMESSAGE" + n + "=Soak " + HourMinute(minute + 2) + "\n"));
             lastImportMinute = minute;
             ++imports;
         }
