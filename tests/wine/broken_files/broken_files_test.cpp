@@ -123,18 +123,20 @@ std::vector<BrokenFile> AllFiles() {
     return files;
 }
 
-// A short tone as a PCM WAV file: 11025 Hz, mono, 16 bits.
+// A short tone as a PCM WAV file at a rate none of the plugin's own sounds has (8000 Hz, mono,
+// 8 bits), so a capture of the sound device tells it from the embedded sounds.
+constexpr int kToneRate = 8000;
+
 std::string Tone(int milliseconds, int hertz) {
-    const int samples = 11025 * milliseconds / 1000;
+    const int samples = kToneRate * milliseconds / 1000;
     std::string data;
-    for (int i = 0; i < samples; ++i) {
-        const int16_t v = static_cast<int16_t>(((i * hertz * 2 / 11025) % 2 != 0 ? 1 : -1) * 8000);
-        data.append(reinterpret_cast<const char*>(&v), 2);
-    }
+    for (int i = 0; i < samples; ++i)
+        data += static_cast<char>((i * hertz * 2 / kToneRate) % 2 != 0 ? 0xC0 : 0x40);
     auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
     return "RIFF" + u32(uint32_t(36 + data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-           u32(11025) + u32(22050) + u16(2) + u16(16) + "data" + u32(uint32_t(data.size())) + data;
+           u32(kToneRate) + u32(kToneRate) + u16(1) + u16(8) + "data" + u32(uint32_t(data.size())) +
+           data;
 }
 
 const char kImport[] = "ALARM4=1\r\nTIME4=7:15\r\nMESSAGE4=Проверка сломанных файлов\r\n";
@@ -216,33 +218,40 @@ private:
 
 // ---- What a row waits for -----------------------------------------------------------------
 
-// Counts the messages of one kind this thread takes from its queue for a window.
+// Counts the messages of one kind this thread takes from its queue.
 class Taken {
 public:
     explicit Taken(UINT message) : message_(message) {
-        current = this;
-        hook_ = SetWindowsHookExA(WH_GETMESSAGE, OnMessage, nullptr, GetCurrentThreadId());
+        if (counting().empty())
+            hook = SetWindowsHookExA(WH_GETMESSAGE, OnMessage, nullptr, GetCurrentThreadId());
+        counting().push_back(this);
     }
     ~Taken() {
-        UnhookWindowsHookEx(hook_);
-        current = nullptr;
+        std::erase(counting(), this);
+        if (counting().empty()) {
+            UnhookWindowsHookEx(hook);
+            hook = nullptr;
+        }
     }
     Taken(const Taken&) = delete;
     Taken& operator=(const Taken&) = delete;
     int Count() const { return count_; }
 
 private:
+    static std::vector<Taken*>& counting() {
+        static std::vector<Taken*> all;
+        return all;
+    }
     static LRESULT CALLBACK OnMessage(int code, WPARAM removed, LPARAM message) {
         const MSG* m = reinterpret_cast<const MSG*>(message);
-        if (code == HC_ACTION && removed == PM_REMOVE && current != nullptr &&
-            m->message == current->message_)
-            ++current->count_;
+        if (code == HC_ACTION && removed == PM_REMOVE)
+            for (Taken* t : counting())
+                t->count_ += m->message == t->message_ ? 1 : 0;
         return CallNextHookEx(nullptr, code, removed, message);
     }
-    static inline Taken* current = nullptr;
+    static inline HHOOK hook = nullptr;
     UINT message_;
     int count_ = 0;
-    HHOOK hook_ = nullptr;
 };
 
 // Ends the process when a row has not finished by its deadline: a hang fails the run with the
@@ -378,6 +387,7 @@ struct RunSeen {
     bool started = false;
     bool clock = false;
     std::vector<std::string> messages;
+    std::vector<Capture> sounds; // what the alarm test played
 };
 
 RunSeen RunOnce(const HostFolder& folder, bool testAlarm) {
@@ -395,10 +405,12 @@ RunSeen RunOnce(const HostFolder& folder, bool testAlarm) {
                 << "the start's alarm import did not end";
             SendMessageA(clock, WM_TIMER, kTimerTick, 0);
             if (testAlarm) {
+                ClearCaptures();
                 Taken tested(kMsgAlarmTestDone);
                 SendMessageA(clock, WM_COMMAND, kCmdTestAlarm, 0);
                 EXPECT_TRUE(PumpUntil([&] { return tested.Count() >= 1; }, 20000))
                     << "the alarm test did not end";
+                seen.sounds = ListCaptures();
             }
             PumpFor(50);
         }
@@ -590,6 +602,31 @@ TEST_P(BrokenFiles, StartsTellsWhatTheRulesSayAndKeepsTheConfiguration) {
     EXPECT_TRUE(seen.clock) << "no clock window";
     EXPECT_LT(took, 15000) << "the run took " << took << " ms";
 
+    if (row.file.role == Role::AlarmSound) {
+        // A missing sound (a folder is no file) is the embedded one; one that is there plays
+        // as far as the system can play it, else nothing sounds.
+        int own = 0, embedded = 0;
+        for (const Capture& sound : seen.sounds)
+            (sound.rate == kToneRate ? own : embedded) += sound.bytes > 0 ? 1 : 0;
+        switch (row.fault) {
+            case Fault::Missing:
+            case Fault::Folder:
+                EXPECT_GT(embedded, 0) << "the embedded alarm did not sound";
+                EXPECT_EQ(own, 0);
+                break;
+            case Fault::Huge:
+            case Fault::ReadOnly:
+                EXPECT_GT(own, 0) << "the file did not sound";
+                EXPECT_EQ(embedded, 0);
+                break;
+            case Fault::Half: EXPECT_EQ(embedded, 0); break;
+            case Fault::Empty:
+            case Fault::Random:
+            case Fault::Held:
+                EXPECT_EQ(own + embedded, 0) << "a file that cannot be played sounded";
+                break;
+        }
+    }
     std::vector<std::string> got = seen.messages;
     for (std::string& text : got)
         if (text.rfind(kPackRefused, 0) == 0)
