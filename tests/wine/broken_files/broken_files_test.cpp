@@ -412,7 +412,6 @@ RunSeen RunOnce(const HostFolder& folder, bool testAlarm) {
                     << "the alarm test did not end";
                 seen.sounds = ListCaptures();
             }
-            PumpFor(50);
         }
         session.Stop();
     }
