@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <ostream>
 #include <mutex>
 #include <optional>
@@ -374,11 +375,12 @@ testing::AssertionResult KeptButFor(const std::string& before, const std::string
 // The configuration of every row: the default skin's clock, a popup with its calendar shown,
 // the two sounds in the row's folder, English speech on request; as the plugin leaves it after
 // a start, so that a start with every file sound changes nothing in it.
-std::string BaseConfig(const TempDir& sounds) {
+std::string BaseConfig(const TempDir& sounds, int mode) {
     return DefaultSkinConfig(
-        {"Clock Z-Order=1", "XPos=420", "YPos=80", "Calendar XPos=120", "Calendar YPos=330",
-         "Tray Icon=1", "Play Chimes=2", "Say Time=0", "Voice Language=" + std::to_string(kEnglish),
-         "LangCache=" + std::to_string(kEnglish), "Chime Wave File=" + sounds.File("chime.wav"),
+        {"Clock Z-Order=" + std::to_string(mode), "XPos=420", "YPos=80", "Calendar XPos=120",
+         "Calendar YPos=330", "Tray Icon=1", "Play Chimes=2", "Say Time=0",
+         "Voice Language=" + std::to_string(kEnglish), "LangCache=" + std::to_string(kEnglish),
+         "Chime Wave File=" + sounds.File("chime.wav"),
          "Alarm Wave File=" + sounds.File("alarm.wav")});
 }
 
@@ -388,6 +390,7 @@ struct RunSeen {
     bool clock = false;
     std::vector<std::string> messages;
     std::vector<Capture> sounds; // what the alarm test played
+    int mode = -1;               // where the clock stood: 0 desktop, 3 taskbar, 1 neither
 };
 
 RunSeen RunOnce(const HostFolder& folder, bool testAlarm) {
@@ -395,11 +398,18 @@ RunSeen RunOnce(const HostFolder& folder, bool testAlarm) {
     DialogWatcher boxes({}, Press(IDOK));
     Taken imports(kMsgAlarmImportDone);
     {
-        PluginShell session(folder);
+        // A taskbar the default skin's face fits in.
+        ShellSettings settings;
+        settings.taskbarThickness = 80;
+        PluginShell session(folder, settings);
         seen.started = session.Start();
         HWND clock = session.Clock();
         seen.clock = clock != nullptr;
         if (clock != nullptr) {
+            const HWND parent = GetParent(clock);
+            seen.mode = parent == shell::TaskbarWindow(session.Shell())   ? 3
+                        : parent == shell::DesktopWindow(session.Shell()) ? 0
+                                                                          : 1;
             // The start's import of the alarm file, seen through.
             EXPECT_TRUE(PumpUntil([&] { return imports.Count() >= 1; }, 20000))
                 << "the start's alarm import did not end";
@@ -428,6 +438,7 @@ RunSeen RunOnce(const HostFolder& folder, bool testAlarm) {
 struct Row {
     BrokenFile file;
     Fault fault;
+    int mode = 1; // "Clock Z-Order": a popup unless the row says
 };
 
 std::vector<Row> AllRows() {
@@ -438,12 +449,34 @@ std::vector<Row> AllRows() {
     return rows;
 }
 
+// The pictures whose use differs by placement, on the desktop (a region cut from the main
+// picture) and in the taskbar (docked, with its taskbar skin), beside the popup of every row.
+std::vector<Row> PlacementRows() {
+    std::vector<Row> rows;
+    for (const BrokenFile& file : SkinPictures())
+        if (file.key == "Main Skin" || file.key == "Taskbar Skin" ||
+            file.key == "Calendar Background")
+            for (int mode : {0, 3})
+                for (Fault fault : kFaults)
+                    rows.push_back({file, fault, mode});
+    return rows;
+}
+
+const char* ModeName(int mode) {
+    return mode == 0 ? "OnTheDesktop" : mode == 3 ? "InTheTaskbar" : "Popup";
+}
+
+std::string RowText(const Row& row) {
+    return row.file.name + " " + FaultName(row.fault) + " " + ModeName(row.mode);
+}
+
 void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.file.name << " " << FaultName(row.fault);
+    *out << RowText(row);
 }
 
 std::string RowName(const testing::TestParamInfo<Row>& info) {
-    return info.param.file.name + "_" + FaultName(info.param.fault);
+    std::string name = info.param.file.name + "_" + FaultName(info.param.fault);
+    return info.param.mode == 1 ? name : name + "_" + ModeName(info.param.mode);
 }
 
 // A picture as the host loads it (the name as the skin stores it), from the file as it is now.
@@ -468,11 +501,15 @@ const TempDir& Sounds() {
     return dir;
 }
 
-// The configuration as the plugin leaves it with every file sound, made once.
-const std::string& Settled() {
-    static const std::string text = [] {
+// The configuration as the plugin leaves it with every file sound, made once for each mode.
+const std::string& Settled(int mode) {
+    static std::map<int, std::string> settled;
+    if (settled.count(mode) != 0)
+        return settled[mode];
+    std::string& text = settled[mode];
+    text = [mode] {
         HostFolder folder;
-        EXPECT_TRUE(folder.WriteConfig(BaseConfig(Sounds())));
+        EXPECT_TRUE(folder.WriteConfig(BaseConfig(Sounds(), mode)));
         const RunSeen settle = RunOnce(folder, false);
         EXPECT_TRUE(settle.clock);
         EXPECT_TRUE(settle.messages.empty()) << settle.messages.front();
@@ -487,11 +524,11 @@ class BrokenFiles : public testing::TestWithParam<Row> {};
 
 TEST_P(BrokenFiles, StartsTellsWhatTheRulesSayAndKeepsTheConfiguration) {
     const Row& row = GetParam();
-    const std::string rowName = row.file.name + " " + FaultName(row.fault);
+    const std::string rowName = RowText(row);
     Deadline deadline(rowName, kRowDeadlineMs);
     const std::string import = Program("Plugins\\Alarms.plc");
     DeleteFileA(import.c_str());
-    const std::string& settled = Settled();
+    const std::string& settled = Settled(row.mode);
     ASSERT_FALSE(settled.empty());
     HostFolder folder(settled);
 
@@ -599,6 +636,7 @@ TEST_P(BrokenFiles, StartsTellsWhatTheRulesSayAndKeepsTheConfiguration) {
     broken->Release();
     EXPECT_TRUE(seen.started);
     EXPECT_TRUE(seen.clock) << "no clock window";
+    EXPECT_EQ(seen.mode, row.mode) << "the clock left its place";
     EXPECT_LT(took, 15000) << "the run took " << took << " ms";
 
     if (row.file.role == Role::AlarmSound) {
@@ -684,6 +722,8 @@ TEST_P(BrokenFiles, StartsTellsWhatTheRulesSayAndKeepsTheConfiguration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFileEveryFault, BrokenFiles, testing::ValuesIn(AllRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(InThePlacementModes, BrokenFiles, testing::ValuesIn(PlacementRows()),
+                         RowName);
 
 } // namespace
 } // namespace brokenfiles
