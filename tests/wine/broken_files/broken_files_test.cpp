@@ -607,6 +607,12 @@ TEST_P(BrokenFiles, StartsTellsWhatTheRulesSayAndKeepsTheConfiguration) {
         allowed.keys.push_back({"Calendar XPos", ""});
         allowed.keys.push_back({"Calendar YPos", ""});
     }
+    // A picture that is not there or holds no picture never loads, from the host's cache
+    // neither.
+    if (row.file.role == Role::Picture && row.fault != Fault::Half && row.fault != Fault::Huge &&
+        row.fault != Fault::ReadOnly) {
+        EXPECT_FALSE(PictureLoads(row.file.file)) << "the broken picture still loads";
+    }
     if (calendarLost) {
         expected.push_back(kNoCalendarPicture);
         allowed.keys.push_back({"Show Build-in Calendar", "0"});
