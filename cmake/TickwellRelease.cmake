@@ -9,6 +9,7 @@
 #   Run        the stand-in shell around it and the taskbar skin (scripts/run adds it)
 #   TestSkins  Skins\Default\ and Skins\Taskbar\ beside the test programs
 #   TestVoice  Plugins\ENGLISH.Talk beside the test programs
+#   TestPacks  Plugins\ENGLISH.Talk and Plugins\RUSSIAN.Talk, for the runs that change language
 # A file may be in more than one of them.
 set(TW_RELEASE_STAGE ${CMAKE_BINARY_DIR}/release-stage)
 # The build's own layouts are quiet; the scripts say where they laid a layout out.
@@ -53,6 +54,7 @@ install(DIRECTORY ${TW_SKINS}/Taskbar DESTINATION Skins COMPONENT Run)
 install(DIRECTORY ${TW_SKINS}/Default ${TW_SKINS}/Taskbar DESTINATION Skins COMPONENT TestSkins
         PATTERN preview.png EXCLUDE)
 install(FILES ${TW_BIN}/ENGLISH.Talk DESTINATION Plugins COMPONENT TestVoice)
+install(FILES ${TW_BIN}/ENGLISH.Talk ${TW_BIN}/RUSSIAN.Talk DESTINATION Plugins COMPONENT TestPacks)
 
 # Lays one component out under `prefix` at build time, through its install rules. `key` (under
 # `prefix`) is touched when done, so removing it lays the component out again; the other

@@ -117,6 +117,40 @@ bool WaitToRetry(int attempt) {
 
 enum class ReadResult { Ok, Missing, Failed };
 
+// A file that stayed busy through a whole wait is taken as held (an editor or a
+// backup that keeps it open without sharing): later opens of it try once without
+// waiting, until one gets through, so a start's dozens of batches do not wait
+// ten seconds each.
+struct HeldFile {
+    SRWLOCK lock = SRWLOCK_INIT;
+    std::string path;
+};
+
+HeldFile g_held;
+
+bool IsHeld(const std::string& path) {
+    AcquireSRWLockShared(&g_held.lock);
+    const bool held = !g_held.path.empty() && g_held.path == path;
+    ReleaseSRWLockShared(&g_held.lock);
+    return held;
+}
+
+void MarkHeld(const std::string& path, bool held) {
+    if (IsHeld(path) == held)
+        return;
+    AcquireSRWLockExclusive(&g_held.lock);
+    if (held)
+        g_held.path = path;
+    else if (g_held.path == path)
+        g_held.path.clear();
+    ReleaseSRWLockExclusive(&g_held.lock);
+}
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 FileStamp StampOf(std::uint64_t size, const FILETIME& written) {
     FileStamp stamp;
     stamp.size = size;
@@ -136,6 +170,7 @@ FileStamp CurrentStamp(const std::string& path) {
 ReadResult ReadWholeFile(const std::string& path, std::string& text, FileStamp* stamp = nullptr) {
     text.clear();
     HANDLE file = INVALID_HANDLE_VALUE;
+    const bool wasHeld = IsHeld(path);
     for (int attempt = 0;; ++attempt) {
         // Sharing delete too, so a writer can replace the file while we read.
         file = CreateFileA(path.c_str(), GENERIC_READ,
@@ -146,9 +181,15 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text, FileStamp* 
         DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
             return ReadResult::Missing;
-        if (!IsBusyError(error) || !WaitToRetry(attempt))
+        // A folder in the file's place refuses as a busy file does, but for good.
+        if (!IsBusyError(error) || IsFolder(path))
             return ReadResult::Failed;
+        if (wasHeld || !WaitToRetry(attempt)) {
+            MarkHeld(path, true);
+            return ReadResult::Failed;
+        }
     }
+    MarkHeld(path, false);
     ReadResult result = ReadResult::Failed;
     LARGE_INTEGER size{};
     BY_HANDLE_FILE_INFORMATION info = {};
