@@ -27,3 +27,10 @@ function(tw_static_runtime target)
     target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
   endif()
 endfunction()
+
+# A test program's own code is compiled without optimisation: under the sanitizers -O2 takes
+# six times as long over a GoogleTest file (four times with mingw), and the code under test
+# keeps its own flags. Only the test's files: what it links stays as built.
+function(tw_test_program target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
