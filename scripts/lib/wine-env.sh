@@ -115,10 +115,11 @@ ENV
     json+=", {\"id\": \"$k\", \"slots\": 1}"
   done
   export DISPLAY="$main_display"
-  # Their servers warm, their services settled, all at once.
-  local prefix booting=()
-  for prefix in "${TW_LANE_PREFIXES[@]}"; do
-    (export WINEPREFIX="$prefix"; wineserver -p; wine wineboot </dev/null >/dev/null 2>&1 || true) &
+  # Their servers warm, their services settled, all at once; each lane's services (the
+  # desktop's explorer among them) on its own display.
+  local booting=()
+  for ((k = 1; k < count; k++)); do
+    (source "$main/lanes/$k/env"; wineserver -p; wine wineboot </dev/null >/dev/null 2>&1 || true) &
     booting+=($!)
   done
   for k in "${booting[@]}"; do wait "$k"; done
