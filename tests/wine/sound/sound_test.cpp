@@ -87,8 +87,8 @@ void ExpectCapturesAre(const Sounds& expected) {
 }
 
 std::vector<std::string> SoundLines(int voiceLanguage, std::vector<std::string> more = {}) {
-    // Stored off the screen, shown in the corner of the work area: the screen lock keeps the
-    // tests that click on the display away meanwhile.
+    // Stored off the screen, shown in the corner of the work area: its lane keeps the tests
+    // that click on a display away meanwhile.
     std::vector<std::string> lines = {
         harness::kNoCalendar, "Voice Language=" + std::to_string(voiceLanguage),
         "Talked=0",           "PlayedChime=0",
