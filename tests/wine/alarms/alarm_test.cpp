@@ -363,8 +363,12 @@ TEST_F(Alarms, ATypedAlarmRingsAtItsMinuteAndOkStopsItAndSpeaks) {
     ASSERT_EQ(patch->Hook("user32.dll", "SetCursorPos", &RecordSetCursorPos, realSetCursorPos), 1);
     auto saver = std::make_unique<ScreenSaver>();
     ASSERT_TRUE(harness::PumpUntil([&] { return GetForegroundWindow() == saver->window; }, 5000));
+    // On a display just started, Wine learns where the pointer is only once it is placed: place
+    // it and wait until it reads back, so the test and the plugin start from the same point.
+    ASSERT_TRUE(SetCursorPos(640, 400));
     POINT cursor{};
-    GetCursorPos(&cursor);
+    ASSERT_TRUE(harness::PumpUntil(
+        [&] { return GetCursorPos(&cursor) && cursor.x == 640 && cursor.y == 400; }, 5000));
 
     const std::string before = ThisMinute();
     const auto atMinute = WaitMinutePast(before);
