@@ -82,8 +82,8 @@ tw_wine_start() {
 # prefix (linked from the first, with registry files of its own), home with
 # .asoundrc, sound folder and bin/ (linked from the build's, so the files a test
 # drops beside the program are its lane's alone). Lane 0 is the environment
-# tw_wine_start made. DIR/wine/lanes.json tells ctest the lanes
-# (--resource-spec-file); DIR/wine/lanes/K/env, what a lane's test exports.
+# tw_wine_start made. DIR/wine/lanes.json tells ctest the lanes (the win32 test
+# preset names it); DIR/wine/lanes/K/env, what a lane's test exports.
 tw_wine_lanes() {
   local count="$1" main="$TW_WINE_DIR" build k lane display
   build="$(dirname "$main")"
