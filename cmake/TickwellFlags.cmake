@@ -31,8 +31,12 @@ endfunction()
 # A test program's own code is compiled without optimisation: under the sanitizers -O2 takes
 # six times as long over a GoogleTest file (four times with mingw), and the code under test
 # keeps its own flags. Only the test's files: what it links stays as built.
-# GoogleTest and the standard headers every test file takes are parsed once per program.
+# Natively, GoogleTest and the standard headers every test file takes are parsed once per
+# program; with mingw the header costs more than it saves (a two-core build: 336 s with, 308 s
+# without).
 function(tw_test_program target)
   target_compile_options(${target} PRIVATE -O0)
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector>)
+  if(NOT WIN32)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector>)
+  endif()
 endfunction()
